@@ -1,0 +1,30 @@
+# The everyday commands. The build itself is CMake's: see CMakePresets.json.
+JOBS ?= $(shell nproc)
+SOURCES = $(shell find src tests tools -name '*.h' -o -name '*.cpp')
+
+.PHONY: build test sanitize packages format check-format clean
+
+build:
+	cmake --preset release
+	cmake --build --preset release -j $(JOBS)
+
+test: packages
+	$(MAKE) build
+	ctest --preset release -j $(JOBS)
+
+sanitize: packages
+	cmake --preset sanitize
+	cmake --build --preset sanitize -j $(JOBS)
+	ctest --preset sanitize -j $(JOBS)
+
+packages:
+	@tools/install-packages
+
+format:
+	@clang-format -i $(SOURCES)
+
+check-format:
+	@clang-format --dry-run --Werror $(SOURCES)
+
+clean:
+	rm -rf build build-debug build-sanitize

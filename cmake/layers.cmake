@@ -1,0 +1,27 @@
+include(GoogleTest)
+
+# The standard headers that nearly every file reads.
+set(TESSAVEL_COMMON_HEADERS
+    <algorithm> <array> <coroutine> <functional> <map> <memory> <optional> <span> <string> <tuple> <unordered_map>
+    <variant> <vector> <fmt/core.h> <boost/describe.hpp> <boost/mp11.hpp>)
+
+# Makes the library tessavel_<name> from every source below the current folder.
+function(tessavel_layer name)
+  cmake_parse_arguments(arg "" "" "PUBLIC;PRIVATE" ${ARGN})
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS *.cpp)
+  add_library(tessavel_${name} STATIC ${sources})
+  target_include_directories(tessavel_${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+  target_link_libraries(tessavel_${name} PUBLIC Boost::headers fmt::fmt ${arg_PUBLIC} PRIVATE ${arg_PRIVATE})
+  target_precompile_headers(tessavel_${name} PRIVATE ${TESSAVEL_COMMON_HEADERS})
+endfunction()
+
+# Makes the program <name>_tests from every source below tests/<name>, linked to that layer and any further arguments.
+function(tessavel_tests name)
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/${name}/*.cpp)
+  add_executable(${name}_tests ${sources})
+  target_include_directories(${name}_tests PRIVATE ${PROJECT_SOURCE_DIR}/tests)
+  target_link_libraries(${name}_tests PRIVATE tessavel_${name} ${ARGN} GTest::gmock GTest::gtest_main)
+  target_precompile_headers(${name}_tests PRIVATE ${TESSAVEL_COMMON_HEADERS} <gmock/gmock.h>)
+  set_target_properties(${name}_tests PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/tests)
+  gtest_discover_tests(${name}_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES)
+endfunction()
