@@ -1,0 +1,82 @@
+#include <fmt/format.h>
+
+#include "store/crypto.h"
+#include "store/hash.h"
+#include "support/store.h"
+
+namespace tessavel::test {
+namespace {
+
+using EncryptMd::Decrypt;
+using EncryptMd::EncParamDto;
+using EncryptMd::Encrypt;
+
+// Made with the openssl command: "kdf" for 32 bytes of PBKDF2, then "enc -aes-128-cbc" with its halves as IV and key.
+const std::string Plain = R"({"Name":"Button_Left","Layer":5,"Active":true})";
+const std::string Stored = "E0n9FdRMS69caEGOXI2AaybaMbdwduYh8OCzjCKC27CGyrUcJWGVYRSVerBQYqSR";
+
+std::string Hex(const std::string& bytes) {
+  return fmt::format("{:02x}", fmt::join(std::vector<unsigned char>(bytes.begin(), bytes.end()), ""));
+}
+
+TEST(Crypto, MatchesRfc6070) {
+  EXPECT_EQ(Hex(crypto::Pbkdf2("passwordPASSWORDpassword", "saltSALTsaltSALTsaltSALTsaltSALTsalt", 4096, 25)),
+            "3d2eec4fe41c849b80c8d83662c0e44a8b291a964cf2f07038");
+}
+
+TEST(HashMd, MatchesTheFips180Examples) {
+  EXPECT_EQ(HashMd::GetSHA256Hash("abc").ResultValue(),
+            "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad");
+  EXPECT_EQ(HashMd::GetSHA256Hash("abcdbcdecdefdefgefghfghighijhijkijkljklmklmnlmnomnopnopq").ResultValue(),
+            "248d6a61d20638b8e5c026930c3e6039a33ce45964ff2167f6ecedd419db06c1");
+}
+
+TEST(EncryptMd, MatchesTheOpensslCommand) {
+  EXPECT_EQ(Encrypt(TestEncParam, Plain).ResultValue(), Stored);
+  EXPECT_EQ(Decrypt(TestEncParam, Stored.substr(0, 9) + " \r\n" + Stored.substr(9)).ResultValue(), Plain);
+}
+
+TEST(EncryptMd, ReadsBackWithEveryKeySizeAndPadding) {
+  for (const int keySize : {128, 192, 256}) {
+    const EncParamDto param = With(TestEncParam, &EncParamDto::KeySize, keySize);
+    for (std::string plain = "é"; plain.size() < 50; plain += 'x') {
+      EXPECT_EQ(Decrypt(param, Encrypt(param, plain).ResultValue()).ResultValue(), plain);
+    }
+  }
+  EXPECT_EQ(Decrypt(TestEncParam, Encrypt(TestEncParam, "a\xFF").ResultValue()).ResultValue(), "a\uFFFD");
+}
+
+TEST(EncryptMd, ReportsTheFirstBadSetting) {
+  const std::string wrapped = "Error: EncryptMd.Encrypt: Error: ";
+  const std::pair<EncParamDto, std::string> cases[] = {
+      {{64, 64, 0, "", ""}, wrapped + "AESKeySizeMd.Create: Invalid key size: 64 = 128, 192, 256"},
+      {{128, 64, 0, "", ""}, wrapped + "AESBlockSizeMd.Create: Invalid block size: 64 = 128, 192, 256"},
+      {{128, 128, 0, "", ""}, wrapped + "IterationCountMd.Create: Invalid iteration count: 0 < 0"},
+      {{128, 128, 1, "1234567", ""}, wrapped + "PasswordMd.Create: Invalid pass: 8 <= .Length"},
+      {{128, 128, 1, "12345678", ""}, wrapped + "SaltMd.Create: Invalid salt: 0 < .Length"},
+      {{128, 128, 1, "12345678", "1234567"}, "Exception: EncryptMd._generateKeyFromPassword: "},
+      {{128, 256, 1, "12345678", "12345678"}, "Exception: EncryptMd._encrypt: "},
+  };
+  for (const auto& [param, message] : cases) EXPECT_THAT(Outcome(Encrypt(param, "a")), testing::StartsWith(message));
+}
+
+TEST(EncryptMd, RefusesADamagedValue) {
+  EXPECT_EQ(Outcome(Decrypt(TestEncParam, "")), "Error: EncryptMd.Decrypt: Error: NeStrMd.Create: 0 < NeStr.Length");
+  const std::string values[] = {
+      " ",
+      "====",
+      "\xFF\xFE\xFD\xFC",
+      Stored.substr(0, 20),
+      Stored + "----",
+      "=" + Stored.substr(1),
+      "*" + Stored.substr(1),
+      std::string(1 << 20, 'A'),
+  };
+  for (const std::string& value : values) {
+    EXPECT_THAT(Outcome(Decrypt(TestEncParam, value)), testing::StartsWith("Exception: EncryptMd._decrypt: "))
+        << value.substr(0, 70);
+  }
+}
+
+}  // namespace
+}  // namespace tessavel::test
