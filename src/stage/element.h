@@ -1,0 +1,82 @@
+#pragma once
+
+#include "stage/engine_types.h"
+#include "stage/name.h"
+#include "store/data.h"
+
+// What all elements share. An element is three modules; ui/button.h is the simplest.
+//
+//  - The model (…Md) has a stored form (…Dto), a validated record whose member Name is its key in the store, Create and
+//    Value between the two, and pure updates.
+//  - The presenter (…Pr) loads, saves and shows a model. Its operations touch neither store nor scene: they give the
+//    next model with a save action and a view action.
+//  - The view (…Vw) is what scene components call. It checks the save context, loads, asks the presenter, saves, and
+//    only then changes the scene.
+//
+// Nothing here wraps an error, so each operation can add WrapErr to just the steps that it answers for.
+
+namespace tessavel::inline StageLib::inline Components {
+
+/// What a presenter operation gives. `ViewArgs` are what its view action works on.
+template <class Model, class... ViewArgs>
+struct Transition {
+  Model Next;
+  DataMd::SaveAction Save;
+  DataMd::ViewAction<ViewArgs...> View;
+};
+
+/// The same for an operation that leaves the scene alone.
+template <class Model>
+struct Change {
+  Model Next;
+  DataMd::SaveAction Save;
+};
+
+/// Stores the model, in the form that its module's Value gives, under its name.
+template <class Model>
+Result<Unit> SaveElement(const SaveContext& context, const Model& model) {
+  return DataMd::SaveAsJson(context, model.Name.Value, Value(model));
+}
+
+template <class Model>
+DataMd::SaveAction SaveActionOf(const Model& model) {
+  return {[model](const SaveContext& context) { return SaveElement(context, model); }};
+}
+
+/// The usual transition: save `next`, then show it on a node with `view(next, node)`.
+template <class Model, class View>
+Transition<Model, Node&> TransitionTo(const Model& next, View view) {
+  return {next, SaveActionOf(next), {[next, view](Node& node) { view(next, node); }}};
+}
+
+/// Reads the `Dto` stored under `name` and validates it with `create`. A record that belongs under another key is an
+/// error: it would give this element another's state, and be saved over that one.
+template <class Dto, class Create>
+auto LoadElement(const SaveContext& context, const std::string& name, Create create) {
+  return DataMd::LoadFromJson<Dto>(context, name).Bind(create).TeeBind([&](const auto& model) -> Result<Unit> {
+    if (model.Name.Value == name) return Unit{};
+    return CreateErrMsg(DataMd::ModuleName, "LoadElement", name + " holds the record of " + model.Name.Value);
+  });
+}
+
+/// How an element starts: `load(context, name)` if the store has it, else `create()`, which is saved at once.
+template <class Load, class Create>
+auto LoadOrCreate(const SaveContext& context, const std::string& name, Load load, Create create) -> decltype(create()) {
+  if (DataMd::ContainsKey(context.PathOp, name)) return load(context, name);
+  return create().TeeBind([&](const auto& model) { return SaveElement(context, model); });
+}
+
+/// Runs the save action, and gives the next model.
+template <class Step>
+auto Commit(const SaveContext& context, const Step& step) -> Result<decltype(step.Next)> {
+  TRY(step.Save.Value(context));
+  return step.Next;
+}
+
+/// Runs the save action and, only if that succeeded, the view action on `args`. Gives the next model.
+template <class Step, class... Args>
+auto SaveThenView(const SaveContext& context, const Step& step, Args&&... args) {
+  return Commit(context, step).TeeMap([&](const auto&) { step.View.Value(std::forward<Args>(args)...); });
+}
+
+}  // namespace tessavel::inline StageLib::inline Components
