@@ -15,3 +15,10 @@ tessavel_setting(TESSAVEL_SAVE_PASSWORD "q7RkV2mXw9LcT4bN" ${sixteen_characters}
                  "Password of the save file")
 tessavel_setting(TESSAVEL_SAVE_SALT "H5dPz8YfJ3uGa6Ws" ${sixteen_characters} "16 letters and digits"
                  "Salt of the save file")
+
+tessavel_setting(TESSAVEL_AUTHOR "The Tessavel authors" "[^\"\\\\\n]+" "one line without quotes or backslashes"
+                 "Author line of the Info screen")
+tessavel_setting(TESSAVEL_AD_UNIT_ID "tessavel-hint" "[-A-Za-z0-9_/~.]+" "letters, digits and any of -_/~."
+                 "Identifier of the rewarded ad")
+tessavel_setting(TESSAVEL_PRIVACY_URL "privacy.html" "(https?://[^\"\\\\\n ]+|[-A-Za-z0-9_]+\\.html)"
+                 "a web address, or the name of a page in assets/" "Privacy policy")

@@ -1,0 +1,25 @@
+#include "game/common/scene_parts.h"
+
+#include "engine/widgets.h"
+#include "game/level/params.h"
+#include "stage/audio.h"
+#include "stage/log.h"
+#include "stage/scene_node.h"
+
+namespace tessavel {
+
+void PlayEffect(const std::string& soundName) {
+  if (!soundName.empty()) AudioManager::PlaySound(Params::AudioPlayerName, soundName, AudioPlayer::EffectsSource);
+}
+
+void ListenToButton(engine::Component& view, std::function<void()> listener) {
+  const auto button = SceneNodeMd::GetComponent<engine::Button>(view.GetNode());
+  if (!Dg::LogIfError(button)) button.ResultValue()->OnClick().AddListener(std::move(listener));
+}
+
+bool IsSet(const void* reference, const engine::Component& view, std::string_view fieldName) {
+  if (!reference) Dg::LogError(view.Name() + "." + std::string(fieldName) + " is not set");
+  return reference != nullptr;
+}
+
+}  // namespace tessavel

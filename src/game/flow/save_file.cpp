@@ -1,0 +1,35 @@
+#include "game/flow/save_file.h"
+
+#include "game/level/params.h"
+#include "stage/log.h"
+#include "store/data.h"
+
+namespace tessavel::SaveFile {
+namespace {
+
+bool lastWriteFailed = false;  // like the store, it outlives every scene
+
+}  // namespace
+
+PathOp LevelPath() {
+  const auto path = PathMd::CreateWithSpace(Params::DatPath());
+  Dg::LogWarningOrError(path);
+  return ResultMd::ToOption(path);
+}
+
+void Write(const PathOp& pathOp) {
+  lastWriteFailed = pathOp.IsNone() || Dg::LogIfError(DataMd::WriteCacheToFile(pathOp.SomeValue(), true));
+}
+
+void Read(const PathOp& pathOp) {
+  if (pathOp.IsSome() && !lastWriteFailed) Dg::LogIfError(DataMd::ReadFileToCache(pathOp.SomeValue()));
+}
+
+void Erase(const PathOp& pathOp) { lastWriteFailed = Dg::LogIfError(DataMd::DeleteAllContents(pathOp)); }
+
+void ForgetSession() {
+  DataMd::DeleteCache();
+  lastWriteFailed = false;
+}
+
+}  // namespace tessavel::SaveFile
