@@ -93,7 +93,7 @@ class Engine {
   void Shutdown();
   bool HasQuit() const { return has_quit_; }
 
-  /// Grows when something visible has changed, and only then.
+  /// Grows whenever the picture may have changed. Setting an equal value or changing a hidden node leaves it alone.
   std::uint64_t Revision() const { return revision_; }
   /// Draws unless the picture is the one drawn last; tells whether it drew.
   bool DrawIfChanged(Display& display);

@@ -19,9 +19,6 @@ struct Pick {
   Node* receiver = nullptr;
   /// The camera that saw it; null for a widget on the screen.
   Camera* camera = nullptr;
-  /// For a widget: its rectangle, and the point, in canvas pixels.
-  Area area;
-  Vec2 point{0};
 };
 
 /// Widgets on the screen come first, topmost first. Then, for each camera from the top down, widgets in the world and

@@ -101,6 +101,7 @@ class Scene {
   }
 
   static bool RunsBefore(const Component* a, const Component* b);
+  static bool RunsAfter(const Component* a, const Component* b) { return RunsBefore(b, a); }
   std::vector<Component*> InExecutionOrder();
   void Register(Component& component);
   /// Brings the components' hooks in line with their flags.
@@ -122,7 +123,7 @@ class Scene {
   std::vector<Node*> roots_;
   std::vector<Component*> components_;
   std::vector<Component*> ordered_;
-  std::vector<Component*> unstarted_;
+  std::vector<Component*> unstarted_;  // a heap, with the next to start on top
   std::unordered_map<std::string, std::vector<Node*>> by_name_;
   mutable std::unordered_map<std::type_index, TypeIndex> by_type_;
   std::unique_ptr<Scheduler> tasks_;  // last, so that tasks are destroyed before what they refer to

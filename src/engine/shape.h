@@ -6,7 +6,7 @@
 #include "engine/assets.h"
 #include "engine/math.h"
 
-/// What models are made of, as plain data. shape_reader.cpp reads them from scene files.
+/// What models are made of, as plain data. loading/shape_reader.cpp reads them from scene files.
 namespace tessavel::engine {
 
 struct Material {

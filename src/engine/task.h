@@ -36,7 +36,7 @@ class [[nodiscard]] Task {
     std::suspend_always initial_suspend() noexcept { return {}; }
     std::suspend_always final_suspend() noexcept { return {}; }
     void return_void() {}
-    void unhandled_exception() { throw; }
+    void unhandled_exception();
 
     std::suspend_always await_transform(NextFrame) { return await_transform(Seconds{0}); }
     std::suspend_always await_transform(Seconds seconds) {
