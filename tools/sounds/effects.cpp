@@ -77,6 +77,13 @@ Sound Water() {
                0.25, 0.7);
 }
 
+Sound Kettle() {
+  const Sound boiling = Mix({{0, 1.6, Flutter(Rush(9, 300), 8.7, 0.4)},
+                             {0, 0.5, Rush(9, {1300, 2300}, 2.5)},
+                             {0, 0.16, Scatter(Bubble, 340, 8.9, 210, 720)}});
+  return Mix({{0, 0.5, Latch(1400)}, {0.05, 1, Swell(boiling, 0.7, 2.5)}});
+}
+
 Sound Flame() {
   const Sound burning = Mix({{0, 2, Flutter(Rush(4.7, 230), 5.7, 0.3)},
                              {0, 0.22, Rush(4.7, 1700, 0.6)},
@@ -140,6 +147,7 @@ std::vector<Clip> Effects() {
       Effect("SwitchOff", Mix({{0, 0.6, Tick(1500)}, {0.028, 1, Tick(1050)}, {0.028, 0.3, Knock(330)}}), -2),
       Effect("PowerOn", Mix({{0, 0.8, Tick(1500)}, {0.05, 0.5, Beep(0.16, 523)}, {0.17, 0.5, Beep(0.4, 784)}}), -2),
       Effect("Water", Water(), -3),
+      Effect("Kettle", Kettle(), -3),
       Effect("Flame", Flame(), -1),
       Effect("Fan", Fan(), -3),
       Effect("Rocket", Rocket(), -1),
