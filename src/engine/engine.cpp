@@ -177,7 +177,7 @@ void Engine::Settle() {
   try {
     OpenScene(*name);
   } catch (const SceneError& error) {
-    Log(LogKind::LoadFailure, error.what());
+    FailLoad(error);
   }
 }
 
@@ -196,9 +196,14 @@ void Engine::AdvanceLoad() {
     if (load->built) builder.Finish();
     load->status->progress = builder.Progress() * kProgressWhenBuilt;
   } catch (const SceneError& error) {
-    Log(LogKind::LoadFailure, error.what());
+    FailLoad(error);
     CancelLoad();
   }
+}
+
+void Engine::FailLoad(const SceneError& error) {
+  has_failed_load_ = true;
+  Log(LogKind::LoadFailure, error.what());
 }
 
 void Engine::CancelLoad() {

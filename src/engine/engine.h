@@ -92,6 +92,8 @@ class Engine {
   /// Disables every component and saves the preferences. Later steps do nothing.
   void Shutdown();
   bool HasQuit() const { return has_quit_; }
+  /// Whether a scene that the game asked for could not be loaded.
+  bool HasFailedLoad() const { return has_failed_load_; }
 
   /// Grows whenever the picture may have changed. Setting an equal value or changing a hidden node leaves it alone.
   std::uint64_t Revision() const { return revision_; }
@@ -106,6 +108,7 @@ class Engine {
 
   void Settle();
   void AdvanceLoad();
+  void FailLoad(const SceneError& error);
   void CancelLoad();
   void Replace(std::unique_ptr<Scene> scene);
   const std::shared_ptr<Mailbox>& SceneMailbox() const;
@@ -125,6 +128,7 @@ class Engine {
   bool focused_ = true;
   bool quit_asked_ = false;
   bool has_quit_ = false;
+  bool has_failed_load_ = false;
   std::unique_ptr<Scene> scene_;
   std::unique_ptr<Internals> internals_;
 };

@@ -50,7 +50,7 @@ void ReadField(const SceneValue& value, Template& field) {
 
 void ReadField(const SceneValue& value, Event& field) {
   field = {};
-  for (const SceneValue& call : value.Items()) field.AddListener(call.AsCall());
+  for (const SceneValue& call : value.Items()) call.BindTo(field);
 }
 
 }  // namespace tessavel::engine

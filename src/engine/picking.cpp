@@ -154,18 +154,31 @@ class Picker {
   std::vector<Surface> surfaces_;
 };
 
-/// Of a `side` by `side` grid over the patch, the point that hits it and lies most amid the others that do.
+/// Of a `side` by `side` grid over the patch, the point that hits it and lies farthest from all that do not.
 std::optional<Vec2> Search(const Picker& picker, const Patch& patch, int side) {
+  const auto point_of = [&](Vec2 cell) {
+    return patch.area.min + patch.area.Size() * ((cell + 0.5f) / static_cast<float>(side));
+  };
   std::vector<Vec2> hits;
-  Vec2 sum(0);
-  for (int cell = 0; cell < side * side; ++cell) {
-    const Vec2 share = (Vec2(cell % side, cell / side) + 0.5f) / static_cast<float>(side);
-    const Vec2 point = patch.area.min + patch.area.Size() * share;
-    if (picker.At(point).hit == patch.node) sum += hits.emplace_back(point);
+  std::vector<Vec2> misses;
+  for (int y = -1; y <= side; ++y) {
+    for (int x = -1; x <= side; ++x) {
+      const Vec2 cell(x, y);
+      const bool within = std::min(x, y) >= 0 && std::max(x, y) < side;
+      (within && picker.At(point_of(cell)).hit == patch.node ? hits : misses).push_back(cell);
+    }
   }
   if (hits.empty()) return std::nullopt;
-  const Vec2 middle = sum / static_cast<float>(hits.size());
-  return std::ranges::min(hits, {}, [&](Vec2 point) { return glm::distance(point, middle); });
+  // Near misses count for much more than far ones, which only settle ties.
+  const auto crowding = [&](Vec2 cell) {
+    float sum = 0;
+    for (const Vec2 miss : misses) {
+      const float square = glm::dot(cell - miss, cell - miss);
+      sum += 1 / (square * square);
+    }
+    return sum;
+  };
+  return point_of(std::ranges::min(hits, {}, crowding));
 }
 
 }  // namespace
@@ -178,6 +191,17 @@ std::vector<Node*> TapReceivers(const Scene& scene) {
   return nodes;
 }
 
+std::vector<Area> TargetAreas(const Scene& scene) {
+  const Picker picker(scene);
+  std::vector<Area> areas;
+  for (Node* root : scene.Roots()) {
+    for (const Patch& patch : picker.PatchesOf(*root)) {
+      if (ReceiverOf(*patch.node, patch.in_world)) areas.push_back(patch.area);
+    }
+  }
+  return areas;
+}
+
 std::optional<TapSpot> FindTapSpot(Node& node) {
   const Picker picker(node.GetScene());
   std::vector<Patch> patches = picker.PatchesOf(node);
@@ -186,7 +210,7 @@ std::optional<TapSpot> FindTapSpot(Node& node) {
   }
   // Coarse before fine, except that every try on the node itself comes before any on what lies below it.
   for (const bool own : {true, false}) {
-    for (const int side : {1, 5, 19}) {
+    for (const int side : {5, 19}) {
       for (const Patch& patch : patches) {
         if ((patch.node == &node) != own) continue;
         if (const auto point = Search(picker, patch, side)) return TapSpot{*point, patch.area.Size()};

@@ -28,6 +28,9 @@ Pick PickAt(const Scene& scene, Vec2 screen_point);
 /// Every node with a live button, interactive slider or tap handler, whether in view or not.
 std::vector<Node*> TapReceivers(const Scene& scene);
 
+/// The screen rectangle around each widget and collider in view whose taps would be received, covered or not.
+std::vector<Area> TargetAreas(const Scene& scene);
+
 struct TapSpot {
   Vec2 point{0};
   /// The width and height in screen pixels of the widget or collider there.

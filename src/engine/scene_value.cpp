@@ -116,7 +116,7 @@ int SceneValue::AsLayer() const {
 
 Node& SceneValue::AsNode() const { return NodeNamed(AsText()); }
 
-std::function<void()> SceneValue::AsCall() const {
+void SceneValue::BindTo(Event& event) const {
   const std::string text = AsText();
   const std::size_t bracket = text.ends_with(')') ? text.find('(') : std::string::npos;
   const std::string target = text.substr(0, bracket);
@@ -129,7 +129,8 @@ std::function<void()> SceneValue::AsCall() const {
   for (const SceneBuilder::Placed& placed : builder_->placed_) {
     if (&placed.component->GetNode() != &node) continue;
     const auto handler = placed.type->handlers.find(name);
-    if (handler != placed.type->handlers.end()) return handler->second(*placed.component, WithText(argument));
+    if (handler == placed.type->handlers.end()) continue;
+    return event.Bind(placed.type->name + '.' + name, handler->second(*placed.component, WithText(argument)));
   }
   Fail(node.Name() + " has no component with the handler " + name);
 }

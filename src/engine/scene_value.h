@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/assets.h"
+#include "engine/event.h"
 #include "engine/math.h"
 
 namespace tessavel::engine {
@@ -45,8 +46,8 @@ class SceneValue {
   int AsLayer() const;
   /// The node of that name that is nearest in the tree to the one being read; "." is that node itself.
   Node& AsNode() const;
-  /// "Node.Handler" or "Node.Handler(argument)".
-  std::function<void()> AsCall() const;
+  /// Makes "Node.Handler" or "Node.Handler(argument)" a listener of the event.
+  void BindTo(Event& event) const;
 
   template <class T>
   T AsAsset() const {
