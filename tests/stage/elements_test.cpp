@@ -1,0 +1,98 @@
+#include "engine/widgets.h"
+#include "stage/sprites.h"
+#include "stage/ui/button.h"
+#include "stage/ui/image.h"
+#include "support/stage_fixture.h"
+
+namespace tessavel::test {
+namespace {
+
+using ButtonCtrlVw::ZoomMode;
+using testing::StartsWith;
+
+class Buttons : public StageFixture {
+ protected:
+  Buttons() {
+    Load(R"(
+      - {name: ButtonMoveCtrl_01, layer: UI, children: [{each: {id: [A, B, C, D]}, name: Button_$id}]}
+      - {name: Back}
+    )");
+    StartAll();
+  }
+
+  static Nodes All() { return ButtonCtrlVw::GetButtonTransforms("ButtonMoveCtrl_01").ResultValue(); }
+
+  static void StartAll() {
+    for (Node* button : All()) EXPECT_OK(ButtonVw::Start(Encrypted, *button));
+  }
+
+  static std::string Shown() {
+    std::string shown;
+    for (const Node* button : All()) shown += button->ActiveSelf() ? button->Name().back() : '-';
+    return shown;
+  }
+};
+
+TEST_F(Buttons, FollowTheZoomModeAndKeepItOverANewStart) {
+  EXPECT_EQ(StoredJson("Button_A"), R"({"Name":"Button_A","Layer":5,"Active":true})");
+  ASSERT_OK(ButtonCtrlVw::SetButtonsZoomMode(Encrypted, ZoomMode::Home, All()));
+  EXPECT_EQ(Shown(), "AB--");
+  ASSERT_OK(ButtonCtrlVw::SetButtonsZoomMode(Encrypted, ZoomMode::Zoomed, All()));
+  Reload();
+  StartAll();
+  EXPECT_EQ(Shown(), "--CD");
+}
+
+TEST_F(Buttons, AFailureLeavesTheNodeAlone) {
+  EXPECT_EQ(Outcome(ButtonVw::Start(Encrypted, Get("Back"))),
+            "Error: ButtonVw.Start: Error: ButtonMd.Create: Error: NameMd.CheckName: Back does not match Button_*");
+  EXPECT_FALSE(CacheMd::ContainsKey("Back"));
+  EXPECT_THAT(Outcome(ButtonVw::Inactivate(BadPath, Get("Button_A"))), StartsWith("Error: ButtonVw._Activate: "));
+  EXPECT_THAT(Outcome(ButtonVw::Inactivate(Unwritable, Get("Button_A"))), StartsWith("Error: FileMd."));
+
+  StoreJson("Button_A", R"({"Name":"Button_B","Layer":5,"Active":false})");
+  EXPECT_EQ(Outcome(ButtonVw::Start(Encrypted, Get("Button_A"))),
+            "Error: ButtonVw.Start: Error: DataMd.LoadElement: Button_A holds the record of Button_B");
+  EXPECT_EQ(Shown(), "ABCD");
+}
+
+TEST_F(Buttons, SwitchingStopsAtTheFirstFailure) {
+  Nodes five = All();
+  five.push_back(&Get("Back"));
+  EXPECT_THAT(Outcome(ButtonCtrlVw::SetButtonsZoomMode(Encrypted, ZoomMode::Home, five)),
+              StartsWith("Exception: ButtonCtrlVw.SetButtonsZoomMode: "));
+  EXPECT_EQ(Shown(), "AB--");
+
+  ASSERT_OK(CacheMd::DeleteKey("Button_B"));
+  EXPECT_EQ(Outcome(ButtonCtrlVw::SetButtonsZoomMode(Encrypted, ZoomMode::Zoomed, All())),
+            "Error: ButtonCtrlVw.SetButtonsZoomMode: Error: DataMd._loadValue: Key not found: Button_B");
+  EXPECT_EQ(Shown(), "-B--");
+}
+
+using Images = StageFixture;
+
+TEST_F(Images, ShowTheSpriteThatTheirRecordNames) {
+  AddSprites({"UISprite", "Key"});
+  Load("[{name: Pool_01, active: false, SpritePool: {sprites: [UISprite, Key]}}, {name: Image_1, Image: {}}]");
+  const Sprites sprites = SpriteManager::GetSprites("Pool_01").SomeValue();
+  const auto start = [&](const Sprites& from) {
+    return ImageVw::Start(Encrypted, Get("Image_1"), "Slot_1", "UISprite", from);
+  };
+
+  EXPECT_EQ(Outcome(start({})), "Error: ImageVw.Start: Sprite not found");
+  EXPECT_EQ(StoredJson("Image_1"),
+            R"({"Name":"Image_1","Layer":0,"Active":true,"ParentName":"Slot_1","SpriteName":"Sprite_UISprite"})");
+
+  const ImageMd::Image image = ImagePr::Load(EncryptedContext, "Image_1").ResultValue();
+  ASSERT_OK(ImagePr::Save(EncryptedContext, "Image_1", ImagePr::Update(ImagePr::MsgSetSprite{{"Sprite_Key"}}, image)));
+  ASSERT_OK(start(sprites));
+  EXPECT_EQ(Get<engine::Image>("Image_1").GetSprite().name, "Key");
+
+  StoreJson("Image_1", R"({"Name":"Image_1","ParentName":"Slot"})");
+  EXPECT_EQ(Outcome(start(sprites)),
+            "Error: ImageVw.Start: Error: ImageMd.Create: Error: NameMd.CreateNameWithDto: Slot does not contain a "
+            "type name");
+}
+
+}  // namespace
+}  // namespace tessavel::test
