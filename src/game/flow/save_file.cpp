@@ -27,7 +27,7 @@ void Read(const PathOp& pathOp) {
 
 void Erase(const PathOp& pathOp) { lastWriteFailed = Dg::LogIfError(DataMd::DeleteAllContents(pathOp)); }
 
-void ForgetSession() {
+void Forget() {
   DataMd::DeleteCache();
   lastWriteFailed = false;
 }

@@ -21,6 +21,6 @@ void Read(const PathOp& pathOp);
 void Erase(const PathOp& pathOp);
 
 /// Empties the store and forgets how the last write went, as a new process would.
-void ForgetSession();
+void Forget();
 
 }  // namespace tessavel::SaveFile

@@ -46,7 +46,7 @@ class Flow : public StageFixture {
 
   /// As a new process; the old one runs no hooks.
   void Launch() {
-    SaveFile::ForgetSession();
+    SaveFile::Forget();
     Boot().OpenScene("MainMenu");
   }
 
