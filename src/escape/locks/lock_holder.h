@@ -35,6 +35,8 @@ struct PassLockHolder {
 };
 RECORD(PassLockHolder, Name, LockStatus);
 
+using ILockHolder = std::variant<LockHolder, PassLockHolder>;
+
 inline const LockHolder DefaultLockHolder{NameMd::DefaultName, LockStatusMd::DefaultLocked};
 inline const PassLockHolder DefaultPassLockHolder{NameMd::DefaultName, LockStatusMd::DefaultLocked};
 
