@@ -18,6 +18,8 @@ class Light : public Component {
   float Intensity() const { return intensity_; }
   /// The distance at which a point light has faded out.
   float Range() const { return range_; }
+  /// The size of what shines: the larger, the softer its shadows.
+  float Radius() const { return radius_; }
   bool CastsShadows() const { return shadows_; }
 
  private:
@@ -25,9 +27,10 @@ class Light : public Component {
   Color color_;
   float intensity_ = 1;
   float range_ = 5;
+  float radius_ = 0.35f;
   bool shadows_ = false;
 
-  SCENE_MEMBERS(Light, Component, kind_, color_, intensity_, range_, shadows_)
+  SCENE_MEMBERS(Light, Component, kind_, color_, intensity_, range_, radius_, shadows_)
 };
 
 }  // namespace tessavel::engine

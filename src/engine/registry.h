@@ -94,10 +94,18 @@ class ComponentRegistry {
 
   const ComponentType* Find(std::string_view name) const;
 
+  /// Has scene files skip the components that are not known, and all calls, for a tool that only shows a scene.
+  ComponentRegistry& IgnoreUnknown() {
+    ignores_unknown_ = true;
+    return *this;
+  }
+  bool IgnoresUnknown() const { return ignores_unknown_; }
+
  private:
   ComponentRegistry& Insert(ComponentType type);
 
   std::map<std::string, ComponentType, std::less<>> types_;
+  bool ignores_unknown_ = false;
 };
 
 }  // namespace tessavel::engine

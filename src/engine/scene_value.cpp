@@ -117,6 +117,7 @@ int SceneValue::AsLayer() const {
 Node& SceneValue::AsNode() const { return NodeNamed(AsText()); }
 
 void SceneValue::BindTo(Event& event) const {
+  if (builder_->files_.components.IgnoresUnknown()) return;
   const std::string text = AsText();
   const std::size_t bracket = text.ends_with(')') ? text.find('(') : std::string::npos;
   const std::string target = text.substr(0, bracket);

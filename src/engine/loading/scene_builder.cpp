@@ -262,6 +262,7 @@ void SceneBuilder::PlaceComponents(Node& node, std::string_view type_name, const
   const ComponentType* type = files_.components.Find(type_name);
   if (!type) {
     const bool capitalised = !type_name.empty() && std::isupper(static_cast<unsigned char>(type_name.front()));
+    if (capitalised && files_.components.IgnoresUnknown()) return;
     value.Fail((capitalised ? "unknown component '" : "unknown key '") + std::string(type_name) + "'");
   }
   // The nth map sets the node's nth component of the type, which an included file may have made already.

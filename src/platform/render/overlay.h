@@ -18,6 +18,8 @@ struct OverlayBox {
   float TextSize = 32;
   glm::vec4 TextColor{1};
   bool Bold = false;
+
+  bool operator==(const OverlayBox&) const = default;
 };
 
 /// What the platform itself shows over the game, back to front.

@@ -7,6 +7,7 @@
 #include "platform/render/surface.h"
 
 namespace tessavel::engine {
+class AssetSource;
 class Scene;
 }
 
@@ -25,8 +26,8 @@ struct Viewport {
 /// A missing font or picture and a failure of GL throw std::runtime_error, one line long.
 class Renderer {
  public:
-  /// Pictures are read from below `assets`.
-  Renderer(Surface& surface, std::filesystem::path assets);
+  /// `assets` holds the pictures and must outlive it too.
+  Renderer(Surface& surface, const engine::AssetSource& assets);
   ~Renderer();
 
   /// Draws and presents a frame, unless it would look like the last one. Returns whether it drew.

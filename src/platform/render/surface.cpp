@@ -1,5 +1,6 @@
 #include "platform/render/surface.h"
 
+#include <GLES3/gl3.h>
 #include <SDL.h>
 
 #include <stdexcept>
@@ -62,5 +63,7 @@ PixelSize Surface::Size() const {
 }
 
 void Surface::Present() { SDL_GL_SwapWindow(window_); }
+
+void Surface::Finish() { glFinish(); }
 
 }  // namespace tessavel::platform

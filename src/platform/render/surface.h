@@ -31,6 +31,8 @@ class Surface {
   SDL_Window* Window() const { return window_; }
   /// Shows what was drawn. It does not wait for the screen's refresh: the caller paces the frames.
   void Present();
+  /// Waits until the driver has drawn all that it was asked to, for timing a frame.
+  void Finish();
 
  private:
   Surface() = default;

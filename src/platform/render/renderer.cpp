@@ -1,0 +1,186 @@
+#include "platform/render/renderer.h"
+
+#include <algorithm>
+#include <map>
+#include <stdexcept>
+
+#include "engine/engine.h"
+#include "engine/picture.h"
+#include "platform/render/flat/widget_painter.h"
+#include "platform/render/gl/frame_buffers.h"
+#include "platform/render/light/scene_lighting.h"
+#include "platform/render/solid/light_atlas.h"
+#include "platform/render/solid/solid_painter.h"
+
+namespace tessavel::platform {
+namespace {
+
+View ViewOf(const engine::Camera& camera, int height) {
+  const engine::Node& node = camera.GetNode();
+  const glm::mat4 projection = camera.ProjectionMatrix();
+  return {.ViewProjection = projection * camera.ViewMatrix(),
+          .Eye = node.Position(),
+          .Right = node.Right(),
+          .Up = node.Up(),
+          .Forward = node.Forward(),
+          .Near = camera.Near(),
+          .PixelSlope = 2 / (projection[1][1] * height)};
+}
+
+bool HasDepth(const engine::CameraPass& pass) { return !pass.meshes.empty() || !pass.world_canvases.empty(); }
+
+/// Lamps, bulbs and signal lights have a halo; screens and window panes have none.
+bool HasHalo(const engine::Shape& shape) {
+  return shape.material.glow >= 0.7f && !shape.material.picture &&
+         (std::holds_alternative<engine::Sphere>(shape.geometry) ||
+          std::holds_alternative<engine::Lathe>(shape.geometry) ||
+          std::holds_alternative<engine::Cylinder>(shape.geometry));
+}
+
+}  // namespace
+
+class Renderer::Impl {
+ public:
+  Impl(Surface& surface, const engine::AssetSource& assets) : surface_(surface), pictures_(assets) {}
+
+  bool Draw(const engine::Scene& scene, Viewport viewport, const Overlay& overlay) {
+    if (viewport.Width <= 0 || viewport.Height <= 0) return false;
+    Frame frame{scene.Id(), scene.GetEngine().Revision(), surface_.Size(), viewport, overlay};
+    if (frame == shown_) return false;
+    Compose(scene, {viewport.Width, viewport.Height}, overlay);
+    buffers_->Show({viewport.X, viewport.Y}, frame.Surface);
+    surface_.Present();
+    shown_ = std::move(frame);
+    return true;
+  }
+
+  void Invalidate() { shown_.reset(); }
+
+  void SavePng(const engine::Scene& scene, const std::filesystem::path& file, const Overlay& overlay) {
+    Compose(scene, surface_.Size(), overlay);
+    buffers_->SavePng(file);
+  }
+
+ private:
+  /// All that a frame's look depends on.
+  struct Frame {
+    uint64_t SceneId;
+    uint64_t Revision;
+    PixelSize Surface;
+    Viewport Place;
+    Overlay Boxes;
+    bool operator==(const Frame&) const = default;
+  };
+
+  /// What is kept for as long as a scene is shown.
+  struct SceneCache {
+    uint64_t Id;
+    std::map<const engine::Camera*, SolidWorld> Worlds;
+    std::optional<LightAtlas> Atlas;
+  };
+
+  void Compose(const engine::Scene& scene, PixelSize size, const Overlay& overlay) {
+    if (!buffers_ || buffers_->Size() != size) buffers_.emplace(size);
+    if (!cache_ || cache_->Id != scene.Id()) cache_ = SceneCache{.Id = scene.Id()};
+    const engine::Picture picture = engine::TakePicture(scene);
+    WidgetPainter widgets(flat_, typesetter_, pictures_, glm::vec2(size.Width, size.Height));
+
+    const glm::vec4 background(glm::vec3(ToVector(picture.background)), 1);
+    const bool sampled = std::ranges::any_of(picture.passes, HasDepth);
+    sampled ? buffers_->BeginSamples(background) : buffers_->BeginPicture(background);
+    for (const engine::CameraPass& pass : picture.passes) {
+      for (const engine::DrawnCanvas& canvas : pass.backdrops) widgets.AddOnScreen(canvas);
+      flat_.Flush(gl::Mode::BlendedOnTop);
+      if (!HasDepth(pass) && pass.particles.empty()) continue;
+      if (&pass != &picture.passes.front()) buffers_->ClearDepth();
+      DrawPass(pass, ViewOf(*pass.camera, size.Height), widgets);
+    }
+    if (sampled) buffers_->Resolve();
+
+    for (const engine::DrawnCanvas& canvas : picture.overlays) widgets.AddOnScreen(canvas);
+    widgets.Add(overlay);
+    flat_.Flush(gl::Mode::BlendedOnTop);
+    pictures_.Trim();
+    typesetter_.Trim();
+    if (glGetError() == GL_OUT_OF_MEMORY) throw std::runtime_error("The graphics driver is out of memory");
+  }
+
+  /// When the light atlas is full it starts afresh; should even one view not fit, with coarser texels.
+  const Sighting& LookAndLight(SolidWorld& world, const View& view) {
+    if (!cache_->Atlas) cache_->Atlas.emplace();
+    for (const float coarseness : {1.f, 1.f, 2.f, 4.f, 16.f}) {
+      const Sighting& sighting = world.Look(view, coarseness, workers_);
+      if (cache_->Atlas->Light(world, sighting, workers_)) return sighting;
+      cache_->Atlas->Clear();
+      for (auto& [camera, each] : cache_->Worlds) each.Forget();
+    }
+    throw std::runtime_error("The scene has more surfaces in view than can be lit");
+  }
+
+  void DrawPass(const engine::CameraPass& pass, const View& view, WidgetPainter& widgets) {
+    SolidWorld& world = cache_->Worlds[pass.camera];
+    world.Update(pass.meshes, LightingOf(pass.lights, view));
+    const Sighting& sighting = LookAndLight(world, view);
+    solids_.Draw(sighting, view, world.Lights(), cache_->Atlas->Texture(), pictures_);
+
+    // Canvases and particles take their turn among the clear solids, from far to near.
+    std::multimap<float, std::function<void()>, std::greater<>> flats;
+    for (const engine::DrawnCanvas& canvas : pass.world_canvases) {
+      const glm::mat4 toWorld = canvas.canvas->ToWorld();
+      const glm::vec3 centre = toWorld * glm::vec4(canvas.size / 2.f, 0, 1);
+      const glm::vec3 normal = -canvas.canvas->GetNode().Forward();
+      if (glm::dot(normal, view.Eye - centre) <= 0) continue;
+      if (!world.GetSight().Sees({glm::vec3(0), glm::vec3(canvas.size, 0)}, toWorld)) continue;
+      const glm::vec3 lit = glm::clamp(world.BrightnessAt(centre, normal), 0.45f, 1.f);
+      const glm::vec3 brightness = glm::mix(lit, glm::vec3(1), std::min(canvas.canvas->Glow(), 1.f));
+      flats.emplace(glm::distance(centre, view.Eye), [&, brightness] { widgets.AddInWorld(canvas, view, brightness); });
+    }
+    for (const engine::ParticleSystem* system : pass.particles) {
+      flats.emplace(glm::distance(system->GetNode().Position(), view.Eye), [&, system] { widgets.Add(*system, view); });
+    }
+    for (const auto& [distance, add] : flats) {
+      if (solids_.HasClearBeyond(distance)) flat_.Flush(gl::Mode::BlendedInDepth);
+      solids_.DrawClearBeyond(distance);
+      add();
+    }
+    flat_.Flush(gl::Mode::BlendedInDepth);
+    solids_.DrawClearBeyond(0);
+
+    for (const SeenSolid& seen : sighting.Solids) {
+      const Solid& solid = *seen.Source;
+      const glm::vec3 half = solid.LocalBounds.Half() * solid.Scale;
+      const float radius = std::max({half.x, half.y, half.z});
+      if (!HasHalo(*solid.Shape) || radius > 0.4f) continue;
+      widgets.AddHalo(solid.Bounds.Centre(), 2.4f * radius, 0.3f * glm::vec3(ToVector(solid.Shape->material.color)),
+                      view);
+    }
+    flat_.Flush(gl::Mode::BlendedInDepth);
+  }
+
+  Surface& surface_;
+  WorkerPool workers_;
+  PictureCache pictures_;
+  Typesetter typesetter_;
+  SolidPainter solids_;
+  FlatPainter flat_;
+  std::optional<FrameBuffers> buffers_;
+  std::optional<SceneCache> cache_;
+  std::optional<Frame> shown_;
+};
+
+Renderer::Renderer(Surface& surface, const engine::AssetSource& assets)
+    : impl_(std::make_unique<Impl>(surface, assets)) {}
+
+Renderer::~Renderer() = default;
+
+bool Renderer::Draw(const engine::Scene& scene, Viewport viewport, const Overlay& overlay) {
+  return impl_->Draw(scene, viewport, overlay);
+}
+
+void Renderer::Invalidate() { impl_->Invalidate(); }
+
+void Renderer::SavePng(const engine::Scene& scene, const std::filesystem::path& file, const Overlay& overlay) {
+  impl_->SavePng(scene, file, overlay);
+}
+
+}  // namespace tessavel::platform

@@ -1,0 +1,257 @@
+#include "platform/render/solid/solid_painter.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <glm/gtc/matrix_inverse.hpp>
+
+#include "platform/render/solid/light_atlas.h"
+
+namespace tessavel::platform {
+namespace {
+
+/// Below this a highlight would hardly show, and the cheaper shader is used.
+constexpr float LeastGloss = 0.25f;
+
+// Colours and light are both kept as about the square root of their energy, so their product needs no conversion.
+constexpr const char* Shader = R"(
+VARYING vec2 vLight;
+flat VARYING vec4 vLightLimits;
+flat VARYING vec4 vColor;
+flat VARYING float vGlow;
+#if PICTURED
+VARYING vec2 vPicture;
+#endif
+#if GLOSSY
+VARYING vec3 vNormal;
+VARYING vec3 vToEye;
+flat VARYING float vGloss;
+#endif
+
+#ifdef VERTEX
+layout(location = 0) in vec3 position;
+layout(location = 1) in vec2 light;
+layout(location = 2) in vec2 picture;
+layout(location = 3) in vec4 color;
+layout(location = 4) in vec4 normalAndGloss;
+layout(location = 5) in float glow;
+layout(location = 6) in vec4 lightLimits;
+uniform mat4 viewProjection;
+uniform vec3 eye;
+
+void main() {
+  gl_Position = viewProjection * vec4(position, 1.0);
+  vLight = light;
+  vLightLimits = lightLimits;
+  vColor = color;
+  vGlow = glow;
+#if PICTURED
+  vPicture = picture;
+#endif
+#if GLOSSY
+  vNormal = normalAndGloss.xyz;
+  vGloss = normalAndGloss.w;
+  vToEye = eye - position;
+#endif
+}
+
+#else
+uniform sampler2D lightAtlas;
+uniform sampler2D picture;
+uniform vec3 eyeToLamp;
+out vec4 result;
+
+void main() {
+  // At an edge the pixel's centre may lie outside the triangle, and so in a neighbour's light map.
+  vec4 light = texture(lightAtlas, clamp(vLight, vLightLimits.xy, vLightLimits.zw));
+  light.rgb *= LIGHT_RANGE;
+  vec4 color = vec4(vColor.rgb, 1.0);
+#if PICTURED
+  color *= texture(picture, vPicture);
+#endif
+  vec3 shade = color.rgb * (light.rgb * max(1.0 - vGlow, 0.0) + vGlow * 1.08);
+  vec3 shine = vec3(0.0);
+#if GLOSSY
+  vec3 normal = normalize(vNormal);
+  vec3 toEye = normalize(vToEye);
+  float facing = max(dot(normal, toEye), 0.0);
+  vec3 mirrored = 2.0 * facing * normal - toEye;
+  float aim = clamp(dot(mirrored, normalize(vToEye + eyeToLamp)), 0.0, 1.0);
+  float polish = vGloss * vGloss;
+  float spot = aim / (aim + (1.0 - aim) * (4.0 + 40.0 * polish));
+  float rim = (1.0 - facing) * (1.0 - facing);
+  // The room mirrors as bright above and dark below, in the surface's own colour as metal has it.
+  shade *= 1.0 + polish * 0.24 * clamp(mirrored.y * 2.0 + 0.3, -1.0, 1.0) * max(1.0 - vGlow, 0.0);
+  shine = light.rgb * (spot * spot * polish * (0.12 + 0.6 * light.a) * (0.55 + 0.6 * color.rgb) + rim * rim * polish * 0.22);
+#endif
+#if BLENDED
+  shade = shade * vColor.a + shine * color.a;
+  float alpha = color.a * vColor.a;
+#else
+  shade += shine;
+  float alpha = 1.0;
+#endif
+  // Bright colours roll off softly into white, and a fine grain hides the steps of slow gradients.
+  shade = min(shade, 1.2);
+  vec3 excess = max(shade - 0.8, 0.0);
+  float grain = fract(dot(gl_FragCoord.xy, vec2(0.7548777, 0.5698403))) - 0.5;
+  result = vec4(shade - 1.25 * excess * excess + grain * alpha * (1.5 / 255.0), alpha);
+}
+#endif
+)";
+
+/// The source that gives glossy things their highlight: the strongest, a little ahead of the camera.
+LightSource HighlightOf(const Lighting& lighting, const View& view) {
+  if (lighting.Sources.empty()) return {.Position = view.Eye + view.Up};
+  return std::ranges::max(lighting.Sources, {}, [&](const LightSource& source) {
+    return source.Color.g * source.Falloff(glm::distance(source.Position, view.Eye + view.Forward * 0.5f));
+  });
+}
+
+/// The smaller a solid, the more it is lifted, so that a small face flush with a larger one does not flicker.
+float LiftOf(const Solid& solid) {
+  const glm::vec3 size = solid.LocalBounds.Half() * solid.Scale;
+  const float area = size.x * size.y + size.y * size.z + size.z * size.x;
+  return MaxSolidLift * std::clamp((3 - std::log2(area + 1e-9f)) / 15, 0.f, 1.f);
+}
+
+float Largest(glm::vec3 v) { return std::max({v.x, v.y, v.z}); }
+
+/// The factor and offset that take a patch's fitted picture to the material's own.
+std::pair<glm::vec2, glm::vec2> PictureMapping(const Solid& solid, const Mesh& mesh, const Patch& patch) {
+  const engine::Shape& shape = *solid.Shape;
+  if (!(shape.material.tile.x > 0 && shape.material.tile.y > 0)) return {glm::vec2(1), glm::vec2(0)};
+  const glm::vec2 perUnit = Largest(solid.Scale) / shape.material.tile;
+  glm::vec2 start(0);
+  if (std::holds_alternative<engine::Box>(shape.geometry)) {
+    // The pattern runs on from box to box of one node, as over the pieces of a wall.
+    const std::span grid = mesh.VerticesOf(patch);
+    const auto along = [&](const MeshVertex& end) {
+      const glm::vec3 axis = glm::mat3(shape.transform) * (end.Position - grid[0].Position);
+      return glm::dot(axis, glm::vec3(shape.transform[3])) / (glm::length(axis) + 1e-9f);
+    };
+    start =
+        glm::vec2(along(grid[patch.Columns - 1]), along(grid[grid.size() - patch.Columns])) - patch.PictureSize / 2.f;
+  }
+  return {patch.PictureSize * perUnit, start * perUnit};
+}
+
+}  // namespace
+
+SolidPainter::SolidPainter()
+    : stream_(sizeof(Vertex), {{3, GL_FLOAT, offsetof(Vertex, Position)},
+                               {2, GL_FLOAT, offsetof(Vertex, Light)},
+                               {2, GL_FLOAT, offsetof(Vertex, Picture)},
+                               {4, GL_UNSIGNED_BYTE, offsetof(Vertex, Color)},
+                               {4, GL_BYTE, offsetof(Vertex, NormalAndGloss)},
+                               {1, GL_FLOAT, offsetof(Vertex, Glow)},
+                               {4, GL_FLOAT, offsetof(Vertex, LightLimits)}}) {}
+
+SolidPainter::Batch SolidPainter::BatchOf(const SeenSolid& seen, PictureCache& pictures) const {
+  const Solid& solid = *seen.Source;
+  const engine::Material& material = solid.Shape->material;
+  Batch batch{Cover::Opaque, material.gloss >= LeastGloss ? Glossy : 0, 0,
+              glm::distance(solid.Bounds.Centre(), view_.Eye), &seen};
+  if (material.picture) {
+    const float tile = std::max(material.tile.x, material.tile.y);
+    const float metres = tile > 0 ? tile : 2 * Largest(solid.LocalBounds.Half() * solid.Scale);
+    const float pixels = metres / (std::max(seen.Distance, view_.Near) * view_.PixelSlope);
+    const PictureTexture& picture =
+        pictures.Get(material.picture.path, tile > 0 ? std::min(pixels, 512.f) : pixels, tile > 0);
+    batch.Picture = picture.Texture;
+    batch.Features |= Pictured;
+    if (!picture.Opaque) batch.Kind = Cover::Holed;
+  }
+  if (material.opacity * material.color.a < 1) batch.Kind = Cover::Clear;
+  if (batch.Kind != Cover::Opaque) batch.Features = batch.Features | Blended;
+  return batch;
+}
+
+void SolidPainter::Append(const Sighting& sighting, const SeenSolid& seen) {
+  const Solid& solid = *seen.Source;
+  const engine::Material& material = solid.Shape->material;
+  const Mesh& mesh = seen.Shown->Surface;
+  const float lift = LiftOf(solid);
+  const glm::mat3 axes = glm::mat3(solid.World) * (1 - lift);
+  const glm::vec3 origin = view_.Lift(solid.World[3], lift);
+  const bool glossy = material.gloss >= LeastGloss;
+  const glm::mat3 turn = glossy ? glm::inverseTranspose(axes) : axes;
+  const glm::vec4 color = ToVector(material.color) * glm::vec4(1, 1, 1, material.opacity);
+  Vertex vertex{.Color = glm::clamp(color, 0.f, 1.f) * 255.f + 0.5f, .NormalAndGloss{}, .Glow = material.glow};
+
+  for (const SeenPatch& seenPatch : sighting.PatchesOf(seen)) {
+    const Patch& patch = mesh.Patches[seenPatch.Index];
+    const auto base = static_cast<uint32_t>(vertices_.size());
+    const glm::vec2 corner = glm::vec2(seen.Shown->LightMaps[seenPatch.Index].Corner) + 0.5f;
+    const glm::vec2 lastTexel = corner + glm::vec2(mesh.TexelsOf(patch) - 1);
+    vertex.LightLimits = {corner / glm::vec2(LightAtlas::Size), lastTexel / glm::vec2(LightAtlas::Size)};
+    const auto [pictureScale, pictureOffset] = PictureMapping(solid, mesh, patch);
+    for (const MeshVertex& source : mesh.VerticesOf(patch)) {
+      vertex.Position = origin + axes * source.Position;
+      vertex.Light = (corner + source.Texel) / glm::vec2(LightAtlas::Size);
+      vertex.Picture = source.Picture * pictureScale + pictureOffset;
+      if (glossy)
+        vertex.NormalAndGloss = glm::vec4(glm::normalize(turn * source.Normal), std::min(material.gloss, 1.f)) * 127.f;
+      vertices_.push_back(vertex);
+    }
+    for (const uint32_t index : std::span(sighting.Indices).subspan(seenPatch.FirstIndex, seenPatch.IndexCount)) {
+      indices_.push_back(base + index);
+    }
+  }
+}
+
+void SolidPainter::Draw(const Sighting& sighting, const View& view, const Lighting& lighting, GLuint lightAtlas,
+                        PictureCache& pictures) {
+  view_ = view;
+  highlight_ = HighlightOf(lighting, view);
+  std::vector<Batch> singles;
+  for (const SeenSolid& seen : sighting.Solids) singles.push_back(BatchOf(seen, pictures));
+  // Opaque solids go by shader, then picture, and from near to far; the others from far to near.
+  std::ranges::stable_sort(singles, {}, [](const Batch& batch) {
+    return batch.Kind == Cover::Opaque ? std::tuple(batch.Kind, batch.Features, batch.Picture, 0.f)
+                                       : std::tuple(batch.Kind, 0, 0u, -batch.Distance);
+  });
+
+  vertices_.clear();
+  indices_.clear();
+  batches_.clear();
+  for (const Batch& single : singles) {
+    if (batches_.empty() || single.Kind == Cover::Clear || batches_.back().Features != single.Features ||
+        batches_.back().Picture != single.Picture) {
+      batches_.emplace_back(single).FirstIndex = indices_.size();
+    }
+    Append(sighting, *single.First);
+    batches_.back().IndexCount = indices_.size() - batches_.back().FirstIndex;
+  }
+  stream_.Upload(std::as_bytes(std::span(vertices_)), indices_);
+
+  glActiveTexture(GL_TEXTURE1);
+  glBindTexture(GL_TEXTURE_2D, lightAtlas);
+  glActiveTexture(GL_TEXTURE0);
+  for (next_ = 0; next_ < batches_.size() && batches_[next_].Kind != Cover::Clear;) DrawNext();
+}
+
+void SolidPainter::DrawClearBeyond(float distance) {
+  while (HasClearBeyond(distance)) DrawNext();
+}
+
+void SolidPainter::DrawNext() {
+  const Batch& batch = batches_[next_++];
+  std::optional<gl::Program>& program = programs_[batch.Features];
+  if (!program) {
+    program.emplace(
+        Shader,
+        fmt::format("#define PICTURED {}\n#define GLOSSY {}\n#define BLENDED {}\n#define LIGHT_RANGE {:f}\n",
+                    batch.Features & Pictured, batch.Features & Glossy, batch.Features & Blended, LightTexelRange));
+  }
+  program->Use();
+  program->Set("viewProjection", view_.ViewProjection);
+  program->Set("eye", view_.Eye);
+  program->Set("eyeToLamp", highlight_.Position - view_.Eye);
+  program->Set("lightAtlas", 1);
+  glBindTexture(GL_TEXTURE_2D, batch.Picture);
+  gl::SetMode(batch.Kind == Cover::Opaque ? gl::Mode::Opaque : gl::Mode::BlendedInDepth);
+  stream_.Draw(batch.FirstIndex, batch.IndexCount);
+}
+
+}  // namespace tessavel::platform
