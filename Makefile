@@ -2,11 +2,16 @@
 JOBS ?= $(shell nproc)
 SOURCES = $(shell find src tests tools -name '*.h' -o -name '*.cpp')
 
-.PHONY: build test sanitize packages format check-format clean
+.PHONY: build run test sanitize packages format check-format clean
 
 build:
 	cmake --preset release
 	cmake --build --preset release -j $(JOBS)
+
+run: packages
+	cmake --preset release
+	cmake --build --preset release -j $(JOBS) --target tessavel
+	build/tessavel
 
 test: packages
 	$(MAKE) build

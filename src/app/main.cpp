@@ -1,0 +1,4 @@
+#include "app/application.h"
+#include "platform/window.h"
+
+int main() { return tessavel::platform::RunInWindow(tessavel::MakeApplication()); }
