@@ -1,0 +1,71 @@
+#pragma once
+
+#include "escape/inventory/kinds.h"
+#include "stage/element.h"
+#include "stage/view.h"
+
+// What items and parts have in common: both lie at a pose under a parent, and are hidden when they are picked up.
+
+namespace tessavel::inventory {
+
+/// Where a node lies.
+struct Place {
+  TransformMd::Transform Pose;
+  NameMd::Name ParentName;
+};
+
+TransformMd::Transform PoseOf(const Node& node);
+/// The empty text for a top-level node.
+std::string ParentNameOf(const Node& node);
+
+/// Moves the node under the pool, if there is one, and tells where it lies then.
+Result<Place> TakePlace(Node& node, const Option<Node*>& poolTfOp);
+/// The pose stays set even if no active node has the parent's name.
+Result<Unit> RestorePlace(const Place& place, Node& node);
+
+/// A copy of the model at another place, shown or hidden.
+template <class Model>
+Model AtPlace(const Place& place, bool shown, const Model& model) {
+  return SetParentName(place.ParentName, SetTransform(place.Pose, SetActive(ActiveMd::Create(shown), model)));
+}
+
+template <class Model>
+Change<Model> RecordPose(const Model& model, const Node& node) {
+  const Model next = SetTransform(PoseOf(node), model);
+  return {next, SaveActionOf(next)};
+}
+
+/// Loads the record under a name that must be of the kind, and validates it with `create(kind, dto)`.
+template <class Model, class Dto>
+Result<Model> LoadOfKind(PartItemTyp::Kind kind, const SaveContext& context, const std::string& nameDto,
+                         Result<Model> (*create)(PartItemTyp::Kind, const Dto&)) {
+  TRY(NameMd::CheckName(PartItemTyp::KindName(kind), nameDto));
+  return LoadElement<Dto>(context, nameDto, std::bind_front(create, kind));
+}
+
+/// Puts the node where `load(kind, context, name)` says, or stores `create()`. Then shows or hides it.
+Result<Unit> StartPickup(PartItemTyp::Kind kind, const SaveContext& context, Node& node, const auto& load,
+                         const auto& create) {
+  const auto restore = [&](const SaveContext&, const std::string& name) {
+    return load(kind, context, name).TeeBind([&](const auto& model) {
+      return RestorePlace({model.Transform, model.ParentName}, node);
+    });
+  };
+  TRY_LET(model, LoadOrCreate(context, node.Name(), restore, create));
+  ViewMd::ViewActive(model, node);
+  return Unit{};
+}
+
+/// A view operation that stores where the node lies: `load`, then the presenter's `move(pose, parentName, model)`.
+template <class Model>
+Result<Model> MovePickup(std::string_view moduleName, std::string_view funName, PartItemTyp::Kind kind,
+                         const SaveContextDto& contextDto, Node& node, const Option<Node*>& poolTfOp, const auto& load,
+                         const auto& move) {
+  TRY_LET(context, CheckSaveContext(contextDto, moduleName, funName));
+  TRY_LET(place, TakePlace(node, poolTfOp).WrapErr(moduleName, funName));
+  TRY_LET(model, load(kind, context, node.Name()));
+  TRY_LET(step, move(place.Pose, place.ParentName, model));
+  return SaveThenView(context, step, node);
+}
+
+}  // namespace tessavel::inventory
