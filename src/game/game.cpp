@@ -1,8 +1,8 @@
 #include "game/game.h"
 
 #include "game/flow/components.h"
+#include "game/flow/save_file.h"
 #include "stage/components.h"
-#include "store/cache.h"
 
 namespace tessavel {
 
@@ -13,6 +13,6 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
   AddFlowComponents(registry);
 }
 
-void ForgetGameState() { CacheMd::DeleteAllContents(); }
+void ForgetGameState() { SaveFile::Forget(); }
 
 }  // namespace tessavel

@@ -53,7 +53,8 @@ class Window {
         assets_(AssetsIn(ProgramFolder())),
         renderer_(*surface_, assets_),
         mixer_(ProgramFolder()),
-        host_(application, assets_, mixer_, UserDataPath(application.name), OpenInBrowser) {}
+        host_(application, assets_, mixer_, UserDataPath(application.name),
+              std::bind_front(OpenInBrowser, ProgramFolder() / "assets")) {}
 
   ~Window() { engine_.Shutdown(); }
 
