@@ -29,14 +29,6 @@ View ViewOf(const engine::Camera& camera, int height) {
 
 bool HasDepth(const engine::CameraPass& pass) { return !pass.meshes.empty() || !pass.world_canvases.empty(); }
 
-/// Lamps, bulbs and signal lights have a halo; screens and window panes have none.
-bool HasHalo(const engine::Shape& shape) {
-  return shape.material.glow >= 0.7f && !shape.material.picture &&
-         (std::holds_alternative<engine::Sphere>(shape.geometry) ||
-          std::holds_alternative<engine::Lathe>(shape.geometry) ||
-          std::holds_alternative<engine::Cylinder>(shape.geometry));
-}
-
 }  // namespace
 
 class Renderer::Impl {
@@ -121,7 +113,7 @@ class Renderer::Impl {
     SolidWorld& world = cache_->Worlds[pass.camera];
     world.Update(pass.meshes, LightingOf(pass.lights, view));
     const Sighting& sighting = LookAndLight(world, view);
-    solids_.Draw(sighting, view, world.Lights(), cache_->Atlas->Texture(), pictures_);
+    solids_.Draw(sighting, view, cache_->Atlas->Texture(), pictures_);
 
     // Canvases and particles take their turn among the clear solids, from far to near.
     std::multimap<float, std::function<void()>, std::greater<>> flats;
@@ -150,7 +142,7 @@ class Renderer::Impl {
       const Solid& solid = *seen.Source;
       const glm::vec3 half = solid.LocalBounds.Half() * solid.Scale;
       const float radius = std::max({half.x, half.y, half.z});
-      if (!HasHalo(*solid.Shape) || radius > 0.4f) continue;
+      if (!solid.IsLamp() || radius > 0.4f) continue;
       widgets.AddHalo(solid.Bounds.Centre(), 2.4f * radius, 0.3f * glm::vec3(ToVector(solid.Shape->material.color)),
                       view);
     }

@@ -180,6 +180,21 @@ class Tessellator {
     return std::ranges::max(contour, {}, [](const ContourPoint& point) { return point.Position.x; }).Position.x;
   }
 
+  /// Light and pictures would zigzag over long cells that narrow towards the axis, so those are cut into rings.
+  Contour SplitWedges(const Contour& profile) const {
+    Contour result{profile.front()};
+    for (const ContourPoint& to : std::span(profile).subspan(1)) {
+      const ContourPoint from = result.back();
+      const float narrowing = std::abs(to.Position.x - from.Position.x);
+      const bool wedge = narrowing > 20 * pixel_ && narrowing > 0.3f * std::max(from.Position.x, to.Position.x);
+      for (int ring = 1; wedge && ring < 4; ++ring) {
+        result.push_back({glm::mix(from.Position, to.Position, ring / 4.f), glm::normalize(glm::mix(from.Normal, to.Normal, ring / 4.f))});
+      }
+      result.push_back(to);
+    }
+    return result;
+  }
+
   /// The angles count from -z towards +x.
   void AddTurned(const Contour& profile, int segments, float from, float sweep) {
     Contour circle;
@@ -188,7 +203,7 @@ class Tessellator {
       const glm::vec2 normal = OnCircle(from - Pi / 2 + sweep * i / segments);
       circle.push_back({normal * radius, normal});
     }
-    Sweep(circle, profile, [](const ContourPoint& along, const ContourPoint& across) {
+    Sweep(circle, SplitWedges(profile), [](const ContourPoint& along, const ContourPoint& across) {
       const auto turn = [&](glm::vec2 v) { return glm::vec3(v.x * along.Normal.x, v.y, v.x * along.Normal.y); };
       return MeshVertex{turn(across.Position), turn(across.Normal)};
     });

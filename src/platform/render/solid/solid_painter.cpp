@@ -18,7 +18,7 @@ constexpr const char* Shader = R"(
 VARYING vec2 vLight;
 flat VARYING vec4 vLightLimits;
 flat VARYING vec4 vColor;
-flat VARYING float vGlow;
+VARYING float vGlow;
 #if PICTURED
 VARYING vec2 vPicture;
 #endif
@@ -58,7 +58,7 @@ void main() {
 #else
 uniform sampler2D lightAtlas;
 uniform sampler2D picture;
-uniform vec3 eyeToLamp;
+uniform vec3 toHighlight;
 out vec4 result;
 
 void main() {
@@ -69,24 +69,28 @@ void main() {
 #if PICTURED
   color *= texture(picture, vPicture);
 #endif
-  vec3 shade = color.rgb * (light.rgb * max(1.0 - vGlow, 0.0) + vGlow * 1.08);
+  vec3 shade = color.rgb * (light.rgb * max(1.0 - vGlow, 0.0) + vGlow * 1.05);
   vec3 shine = vec3(0.0);
+  float opacity = vColor.a;
 #if GLOSSY
   vec3 normal = normalize(vNormal);
   vec3 toEye = normalize(vToEye);
   float facing = max(dot(normal, toEye), 0.0);
   vec3 mirrored = 2.0 * facing * normal - toEye;
-  float aim = clamp(dot(mirrored, normalize(vToEye + eyeToLamp)), 0.0, 1.0);
   float polish = vGloss * vGloss;
-  float spot = aim / (aim + (1.0 - aim) * (4.0 + 40.0 * polish));
+  // The highlight is that of a tall window, so that upright things get a streak.
+  vec3 miss = (mirrored - toHighlight) * vec3(1.0, 0.55, 1.0);
+  float spot = 1.0 / (1.0 + dot(miss, miss) * (2.0 + 16.0 * polish));
   float rim = (1.0 - facing) * (1.0 - facing);
   // The room mirrors as bright above and dark below, in the surface's own colour as metal has it.
-  shade *= 1.0 + polish * 0.24 * clamp(mirrored.y * 2.0 + 0.3, -1.0, 1.0) * max(1.0 - vGlow, 0.0);
-  shine = light.rgb * (spot * spot * polish * (0.12 + 0.6 * light.a) * (0.55 + 0.6 * color.rgb) + rim * rim * polish * 0.22);
+  shade *= 1.0 + polish * 0.26 * clamp(mirrored.y * 2.0 + 0.9, -1.0, 0.6) * max(1.0 - vGlow, 0.0);
+  shine = light.rgb * polish *
+          (spot * spot * (0.55 + 0.3 * light.a) * (0.65 + 0.5 * color.rgb) + rim * rim * 0.25);
+  opacity += (1.0 - opacity) * rim * polish * 0.6;
 #endif
 #if BLENDED
-  shade = shade * vColor.a + shine * color.a;
-  float alpha = color.a * vColor.a;
+  shade = shade * opacity + shine * color.a;
+  float alpha = color.a * opacity;
 #else
   shade += shine;
   float alpha = 1.0;
@@ -99,14 +103,6 @@ void main() {
 }
 #endif
 )";
-
-/// The source that gives glossy things their highlight: the strongest, a little ahead of the camera.
-LightSource HighlightOf(const Lighting& lighting, const View& view) {
-  if (lighting.Sources.empty()) return {.Position = view.Eye + view.Up};
-  return std::ranges::max(lighting.Sources, {}, [&](const LightSource& source) {
-    return source.Color.g * source.Falloff(glm::distance(source.Position, view.Eye + view.Forward * 0.5f));
-  });
-}
 
 /// The smaller a solid, the more it is lifted, so that a small face flush with a larger one does not flicker.
 float LiftOf(const Solid& solid) {
@@ -175,7 +171,8 @@ void SolidPainter::Append(const Sighting& sighting, const SeenSolid& seen) {
   const glm::mat3 axes = glm::mat3(solid.World) * (1 - lift);
   const glm::vec3 origin = view_.Lift(solid.World[3], lift);
   const bool glossy = material.gloss >= LeastGloss;
-  const glm::mat3 turn = glossy ? glm::inverseTranspose(axes) : axes;
+  const bool lamp = solid.IsLamp();
+  const glm::mat3 turn = glossy || lamp ? glm::inverseTranspose(axes) : axes;
   const glm::vec4 color = ToVector(material.color) * glm::vec4(1, 1, 1, material.opacity);
   Vertex vertex{.Color = glm::clamp(color, 0.f, 1.f) * 255.f + 0.5f, .NormalAndGloss{}, .Glow = material.glow};
 
@@ -192,6 +189,10 @@ void SolidPainter::Append(const Sighting& sighting, const SeenSolid& seen) {
       vertex.Picture = source.Picture * pictureScale + pictureOffset;
       if (glossy)
         vertex.NormalAndGloss = glm::vec4(glm::normalize(turn * source.Normal), std::min(material.gloss, 1.f)) * 127.f;
+      if (lamp) {
+        const float facing = glm::dot(glm::normalize(turn * source.Normal), glm::normalize(view_.Eye - vertex.Position));
+        vertex.Glow = material.glow * (0.85f + 0.25f * facing);
+      }
       vertices_.push_back(vertex);
     }
     for (const uint32_t index : std::span(sighting.Indices).subspan(seenPatch.FirstIndex, seenPatch.IndexCount)) {
@@ -200,10 +201,10 @@ void SolidPainter::Append(const Sighting& sighting, const SeenSolid& seen) {
   }
 }
 
-void SolidPainter::Draw(const Sighting& sighting, const View& view, const Lighting& lighting, GLuint lightAtlas,
+void SolidPainter::Draw(const Sighting& sighting, const View& view,  GLuint lightAtlas,
                         PictureCache& pictures) {
   view_ = view;
-  highlight_ = HighlightOf(lighting, view);
+  
   std::vector<Batch> singles;
   for (const SeenSolid& seen : sighting.Solids) singles.push_back(BatchOf(seen, pictures));
   // Opaque solids go by shader, then picture, and from near to far; the others from far to near.
@@ -247,7 +248,7 @@ void SolidPainter::DrawNext() {
   program->Use();
   program->Set("viewProjection", view_.ViewProjection);
   program->Set("eye", view_.Eye);
-  program->Set("eyeToLamp", highlight_.Position - view_.Eye);
+  program->Set("toHighlight", glm::normalize(glm::vec3(0, 0.15f, 0) + 0.25f * view_.Up - 0.7f * view_.Right - 0.6f * view_.Forward));
   program->Set("lightAtlas", 1);
   glBindTexture(GL_TEXTURE_2D, batch.Picture);
   gl::SetMode(batch.Kind == Cover::Opaque ? gl::Mode::Opaque : gl::Mode::BlendedInDepth);

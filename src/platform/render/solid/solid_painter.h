@@ -2,11 +2,12 @@
 
 #include <array>
 #include <glm/ext/vector_int4_sized.hpp>
+#include <glm/ext/vector_uint4_sized.hpp>
 #include <optional>
 
 #include "platform/render/gl/objects.h"
 #include "platform/render/gl/picture_cache.h"
-#include "platform/render/light/light_probe.h"
+
 #include "platform/render/solid/solid.h"
 #include "platform/render/view.h"
 
@@ -19,7 +20,7 @@ class SolidPainter {
   SolidPainter();
 
   /// Draws the opaque solids and those with holes. The clear ones wait for DrawClearBeyond.
-  void Draw(const Sighting& sighting, const View& view, const Lighting& lighting, GLuint lightAtlas,
+  void Draw(const Sighting& sighting, const View& view,  GLuint lightAtlas,
             PictureCache& pictures);
   bool HasClearBeyond(float distance) const { return next_ < batches_.size() && batches_[next_].Distance >= distance; }
   /// Draws the waiting solids that are at least that far away, the farthest first.
@@ -59,7 +60,7 @@ class SolidPainter {
   std::vector<Batch> batches_;
   size_t next_ = 0;
   View view_;
-  LightSource highlight_;
+  
 };
 
 }  // namespace tessavel::platform
