@@ -6,6 +6,7 @@
 
 #include "engine/engine.h"
 #include "engine/picture.h"
+#include "platform/render/fingerprint.h"
 #include "platform/render/flat/widget_painter.h"
 #include "platform/render/gl/frame_buffers.h"
 #include "platform/render/light/scene_lighting.h"
@@ -37,44 +38,87 @@ class Renderer::Impl {
 
   bool Draw(const engine::Scene& scene, Viewport viewport, const Overlay& overlay) {
     if (viewport.Width <= 0 || viewport.Height <= 0) return false;
-    Frame frame{scene.Id(), scene.GetEngine().Revision(), surface_.Size(), viewport, overlay};
-    if (frame == shown_) return false;
-    Compose(scene, {viewport.Width, viewport.Height}, overlay);
-    buffers_->Show({viewport.X, viewport.Y}, frame.Surface);
-    surface_.Present();
-    shown_ = std::move(frame);
-    return true;
+    const Setting setting{scene.Id(), surface_.Size(), viewport, overlay};
+    const bool same = setting == shown_;
+    const bool revised = std::exchange(revision_, scene.GetEngine().Revision()) != scene.GetEngine().Revision();
+    if (same && !revised) {
+      PrepareOneMore();
+      return false;
+    }
+    shown_.reset();  // in case of an exception
+    const bool drew = Compose(scene, {viewport.Width, viewport.Height}, overlay, !same);
+    if (drew) {
+      buffers_->Show({viewport.X, viewport.Y}, setting.Surface);
+      surface_.Present();
+    }
+    shown_ = setting;
+    return drew;
   }
 
   void Invalidate() { shown_.reset(); }
 
   void SavePng(const engine::Scene& scene, const std::filesystem::path& file, const Overlay& overlay) {
-    Compose(scene, surface_.Size(), overlay);
+    shown_.reset();
+    Compose(scene, surface_.Size(), overlay, true);
     buffers_->SavePng(file);
   }
 
  private:
-  /// All that a frame's look depends on.
-  struct Frame {
+  /// What a frame's look depends on besides the state of its scene.
+  struct Setting {
     uint64_t SceneId;
-    uint64_t Revision;
     PixelSize Surface;
     Viewport Place;
     Overlay Boxes;
-    bool operator==(const Frame&) const = default;
+    bool operator==(const Setting&) const = default;
   };
 
-  /// What is kept for as long as a scene is shown.
-  struct SceneCache {
-    uint64_t Id;
-    std::map<const engine::Camera*, SolidWorld> Worlds;
-    std::optional<LightAtlas> Atlas;
-  };
+  /// Uses an idle moment, as in the menu, for one of the things that the first frame of a room would wait for.
+  void PrepareOneMore() {
+    if (solids_.Prepare()) return;
+    if (atlas_) return buffers_->Prepare();
+    atlas_.emplace();
+  }
 
-  void Compose(const engine::Scene& scene, PixelSize size, const Overlay& overlay) {
+  /// Catches up with the picture and returns the part of the screen that may differ from the last one. So a fan that
+  /// spins costs little, and nothing while it is out of sight.
+  Aabb Update(const engine::Picture& picture, int height) {
+    if (std::exchange(sceneId_, picture.scene_id) != picture.scene_id) {
+      worlds_.clear();
+      if (atlas_) atlas_->Clear();
+    }
+    const size_t fingerprint = FingerprintOf(picture);
+    Aabb changed = std::exchange(fingerprint_, fingerprint) != fingerprint ? WholeScreen : Aabb{};
+    for (const engine::CameraPass& pass : picture.passes) {
+      changed.Add(worlds_[pass.camera].Update(pass.meshes, LightingOf(pass.lights, ViewOf(*pass.camera, height))));
+    }
+    changed.Add(particleArea_);
+    changed.Add(ParticleArea(picture));
+    return changed;
+  }
+
+  Aabb ParticleArea(const engine::Picture& picture) {
+    Aabb area;
+    for (const engine::CameraPass& pass : picture.passes) {
+      for (const engine::ParticleSystem* system : pass.particles) {
+        Aabb bounds;
+        for (const engine::Particle& particle : system->Particles()) {
+          bounds.Add(Aabb{particle.position, particle.position}.Grown(glm::vec3(0.71f * particle.size)));
+        }
+        if (!bounds.Empty()) area.Add(worlds_[pass.camera].GetSight().Find(bounds));
+      }
+    }
+    return area;
+  }
+
+  /// Brings the picture in the buffers up to date; returns false if it was already.
+  bool Compose(const engine::Scene& scene, PixelSize size, const Overlay& overlay, bool whole) {
     if (!buffers_ || buffers_->Size() != size) buffers_.emplace(size);
-    if (!cache_ || cache_->Id != scene.Id()) cache_ = SceneCache{.Id = scene.Id()};
     const engine::Picture picture = engine::TakePicture(scene);
+    Aabb changed = Update(picture, size.Height);
+    if (whole) changed = WholeScreen;
+    if (changed.Empty()) return false;
+    buffers_->Confine(changed.Low, changed.High);
     WidgetPainter widgets(flat_, typesetter_, pictures_, glm::vec2(size.Width, size.Height));
 
     const glm::vec4 background(glm::vec3(ToVector(picture.background)), 1);
@@ -95,25 +139,26 @@ class Renderer::Impl {
     pictures_.Trim();
     typesetter_.Trim();
     if (glGetError() == GL_OUT_OF_MEMORY) throw std::runtime_error("The graphics driver is out of memory");
+    particleArea_ = ParticleArea(picture);  // as this frame's cameras saw them
+    return true;
   }
 
   /// When the light atlas is full it starts afresh; should even one view not fit, with coarser texels.
   const Sighting& LookAndLight(SolidWorld& world, const View& view) {
-    if (!cache_->Atlas) cache_->Atlas.emplace();
+    if (!atlas_) atlas_.emplace();
     for (const float coarseness : {1.f, 1.f, 2.f, 4.f, 16.f}) {
       const Sighting& sighting = world.Look(view, coarseness, workers_);
-      if (cache_->Atlas->Light(world, sighting, workers_)) return sighting;
-      cache_->Atlas->Clear();
-      for (auto& [camera, each] : cache_->Worlds) each.Forget();
+      if (atlas_->Light(world, sighting, workers_)) return sighting;
+      atlas_->Clear();
+      for (auto& [camera, each] : worlds_) each.Forget();
     }
     throw std::runtime_error("The scene has more surfaces in view than can be lit");
   }
 
   void DrawPass(const engine::CameraPass& pass, const View& view, WidgetPainter& widgets) {
-    SolidWorld& world = cache_->Worlds[pass.camera];
-    world.Update(pass.meshes, LightingOf(pass.lights, view));
+    SolidWorld& world = worlds_[pass.camera];
     const Sighting& sighting = LookAndLight(world, view);
-    solids_.Draw(sighting, view, cache_->Atlas->Texture(), pictures_);
+    solids_.Draw(sighting, view, atlas_->Texture(), pictures_);
 
     // Canvases and particles take their turn among the clear solids, from far to near.
     std::multimap<float, std::function<void()>, std::greater<>> flats;
@@ -156,8 +201,15 @@ class Renderer::Impl {
   SolidPainter solids_;
   FlatPainter flat_;
   std::optional<FrameBuffers> buffers_;
-  std::optional<SceneCache> cache_;
-  std::optional<Frame> shown_;
+  std::optional<LightAtlas> atlas_;
+  std::map<const engine::Camera*, SolidWorld> worlds_;
+
+  // Of the last frame.
+  std::optional<Setting> shown_;
+  uint64_t sceneId_ = 0;
+  uint64_t revision_ = 0;
+  size_t fingerprint_ = 0;
+  Aabb particleArea_;
 };
 
 Renderer::Renderer(Surface& surface, const engine::AssetSource& assets)

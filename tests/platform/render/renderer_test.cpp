@@ -1,5 +1,6 @@
 #include "platform/render/renderer.h"
 
+#include <GLES3/gl3.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -8,6 +9,7 @@
 #include "engine/engine.h"
 #include "engine/registry.h"
 #include "engine/stand_ins.h"
+#include "engine/widgets.h"
 #include "platform/render/gl/bitmap.h"
 
 namespace tessavel::platform {
@@ -205,6 +207,47 @@ TEST_F(RendererTest, DrawsOnlyWhenSomethingChanged) {
   EXPECT_FALSE(renderer_->Draw(Scene(), all, {{.Text = "5"}}));
   renderer_->Invalidate();
   EXPECT_TRUE(renderer_->Draw(Scene(), all, {{.Text = "5"}}));
+}
+
+TEST_F(RendererTest, RedrawsOnlyWhatIsInSightAndLeavesNoTrail) {
+  Open(std::string(LitRoom) + R"(
+- {name: Fan, pos: [0.4, 1, 0], shadow: false, shapes: [{box: [0.8, 0.02, 0.1], mat: "#000000"}]}
+- {name: HiddenFan, pos: [0, -1, 0], shadow: false, shapes: [{box: [0.8, 0.02, 0.1]}]}
+- {pos: [0, -2, 0], ParticleSystem: {}}
+- {name: Steam, active: false, pos: [0, 0, -1], ParticleSystem: {size: 0.2, speed: 2, spread: 80, colors: "#000000"}}
+- {name: Note, Canvas: {}, Label: {text: A, size: 300}}
+)");
+  const auto draw = [&] { return renderer_->Draw(Scene(), {0, 0, Width, Height}); };
+  const auto onScreen = [] {
+    std::vector<uint32_t> pixels(Width * Height);
+    glReadPixels(0, 0, Width, Height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    return pixels;
+  };
+  draw();
+  Scene().Find("HiddenFan")->SetEulerAngles({0, 40, 0});
+  engine_.Step(0.2f);
+  EXPECT_FALSE(draw());
+
+  const std::function<void()> changes[] = {
+      [&] {
+        Scene().Find("Fan")->SetEulerAngles({0, 80, 0});
+      },
+      [&] { Scene().Find<engine::Label>("Note")->SetText("B"); },
+      [&] { Scene().Find("Steam")->SetActive(true), engine_.Step(0.3f); },
+      [&] { engine_.Step(0.3f); },
+      [&] { Scene().Find("Steam")->SetActive(false); },
+  };
+  for (const auto& change : changes) {
+    SCOPED_TRACE(&change - changes);
+    const std::vector before = onScreen();
+    change();
+    EXPECT_TRUE(draw());
+    const std::vector patched = onScreen();
+    EXPECT_TRUE(patched != before);
+    renderer_->Invalidate();
+    draw();
+    EXPECT_TRUE(patched == onScreen());
+  }
 }
 
 TEST_F(RendererTest, ReportsAFileThatCannotBeWritten) {

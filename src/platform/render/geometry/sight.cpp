@@ -17,7 +17,7 @@ void Sight::Reset(const glm::mat4& viewProjection, glm::vec3 eye, float nearDist
   toCells_ = glm::mat4({X, 0, 0, 0}, {0, Y, 0, 0}, {0, 0, 1, 0}, {X, Y, 0, 1}) * viewProjection;
   eye_ = eye;
   near_ = nearDistance;
-  nearness_.assign(Width * Height, 0.f);
+  std::ranges::fill(nearness_, 0.f);
 }
 
 void Sight::Block(const Prism& body) {
@@ -72,7 +72,7 @@ void Sight::BlockFace(std::span<const glm::vec3> corners) {
   }
 }
 
-bool Sight::Sees(const Aabb& box, const glm::mat4& world) const {
+Aabb Sight::Find(const Aabb& box, const glm::mat4& world) const {
   const glm::mat4 toCells = toCells_ * world;
   const glm::vec3 size = box.High - box.Low;
   std::array<glm::vec4, 8> corners{toCells * glm::vec4(box.Low, 1)};
@@ -93,15 +93,18 @@ bool Sight::Sees(const Aabb& box, const glm::mat4& world) const {
       if (to.w >= near_) add(glm::mix(from, to, (near_ - from.w) / (to.w - from.w)));
     }
   }
-  if (area.High.x < 0 || area.High.y < 0 || area.Low.x > Width || area.Low.y > Height) return false;
+  if (area.High.x < 0 || area.High.y < 0 || area.Low.x > Width || area.Low.y > Height) return {};
 
   const int first = CellFrom(area.Low.x - 1, Width), end = CellFrom(area.High.x + 1, Width);
   const float nearest = area.High.z * 1.002f;
   for (int y = CellFrom(area.Low.y - 1, Height), bottom = CellFrom(area.High.y + 1, Height); y < bottom; ++y) {
     const float* row = &nearness_[y * Width];
-    if (std::any_of(row + first, row + end, [&](float nearness) { return nearness < nearest; })) return true;
+    if (std::any_of(row + first, row + end, [&](float nearness) { return nearness < nearest; })) {
+      const glm::vec3 cells(Width, Height, 1);
+      return {area.Low / cells, area.High / cells};
+    }
   }
-  return false;
+  return {};
 }
 
 }  // namespace tessavel::platform

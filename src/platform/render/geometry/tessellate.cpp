@@ -188,7 +188,8 @@ class Tessellator {
       const float narrowing = std::abs(to.Position.x - from.Position.x);
       const bool wedge = narrowing > 20 * pixel_ && narrowing > 0.3f * std::max(from.Position.x, to.Position.x);
       for (int ring = 1; wedge && ring < 4; ++ring) {
-        result.push_back({glm::mix(from.Position, to.Position, ring / 4.f), glm::normalize(glm::mix(from.Normal, to.Normal, ring / 4.f))});
+        result.push_back({glm::mix(from.Position, to.Position, ring / 4.f),
+                          glm::normalize(glm::mix(from.Normal, to.Normal, ring / 4.f))});
       }
       result.push_back(to);
     }

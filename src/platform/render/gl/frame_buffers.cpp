@@ -2,6 +2,7 @@
 
 #include <SDL_image.h>
 
+#include <glm/common.hpp>
 #include <stdexcept>
 #include <vector>
 
@@ -56,8 +57,20 @@ void FrameBuffers::Copy(GLuint from, GLuint to, glm::ivec2 corner) const {
   glBindFramebuffer(GL_FRAMEBUFFER, picture_.Frame);
 }
 
-void FrameBuffers::BeginSamples(glm::vec4 color) {
+void FrameBuffers::Prepare() {
   if (!samples_) samples_.emplace(size_);
+}
+
+void FrameBuffers::Confine(glm::vec2 low, glm::vec2 high) const {
+  const glm::vec2 size(size_.Width, size_.Height);
+  const glm::ivec2 first(glm::clamp(low * size - 2.f, glm::vec2(0), size));
+  const glm::ivec2 end(glm::clamp(high * size + 3.f, glm::vec2(0), size));
+  (end - first == glm::ivec2(size) ? glDisable : glEnable)(GL_SCISSOR_TEST);
+  glScissor(first.x, first.y, end.x - first.x, end.y - first.y);
+}
+
+void FrameBuffers::BeginSamples(glm::vec4 color) {
+  Prepare();
   Begin(samples_->Frame, color);
 }
 
@@ -71,6 +84,7 @@ void FrameBuffers::ClearDepth() {
 void FrameBuffers::Resolve() { Copy(samples_->Frame, picture_.Frame, {0, 0}); }
 
 void FrameBuffers::Show(glm::ivec2 corner, PixelSize surface) const {
+  glDisable(GL_SCISSOR_TEST);
   if (surface != size_) Begin(0, {0, 0, 0, 1});
   Copy(picture_.Frame, 0, {corner.x, surface.Height - size_.Height - corner.y});
   glBindFramebuffer(GL_FRAMEBUFFER, 0);

@@ -16,6 +16,11 @@ class FrameBuffers {
 
   PixelSize Size() const { return size_; }
 
+  /// Sets aside the memory for the samples now, not on their first use.
+  void Prepare();
+  /// Until Show, all clearing and drawing leaves the picture as it is outside this part of it, which counts from 0
+  /// to 1.
+  void Confine(glm::vec2 low, glm::vec2 high) const;
   /// Directs drawing to the samples, cleared to `color`.
   void BeginSamples(glm::vec4 color);
   void ClearDepth();

@@ -40,10 +40,10 @@ struct Solid {
   /// Shades, bulbs and signal lights shine brightest in the middle and have a halo; screens and panes do not.
   bool IsLamp() const {
     return Shape->material.glow >= 0.7f && !Shape->material.picture &&
-           (std::holds_alternative<engine::Sphere>(Shape->geometry) || std::holds_alternative<engine::Lathe>(Shape->geometry) ||
+           (std::holds_alternative<engine::Sphere>(Shape->geometry) ||
+            std::holds_alternative<engine::Lathe>(Shape->geometry) ||
             std::holds_alternative<engine::Cylinder>(Shape->geometry));
   }
-
 
   const engine::Shape* Shape = nullptr;
   Aabb LocalBounds;

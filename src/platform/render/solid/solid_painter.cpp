@@ -190,7 +190,8 @@ void SolidPainter::Append(const Sighting& sighting, const SeenSolid& seen) {
       if (glossy)
         vertex.NormalAndGloss = glm::vec4(glm::normalize(turn * source.Normal), std::min(material.gloss, 1.f)) * 127.f;
       if (lamp) {
-        const float facing = glm::dot(glm::normalize(turn * source.Normal), glm::normalize(view_.Eye - vertex.Position));
+        const float facing =
+            glm::dot(glm::normalize(turn * source.Normal), glm::normalize(view_.Eye - vertex.Position));
         vertex.Glow = material.glow * (0.85f + 0.25f * facing);
       }
       vertices_.push_back(vertex);
@@ -201,16 +202,17 @@ void SolidPainter::Append(const Sighting& sighting, const SeenSolid& seen) {
   }
 }
 
-void SolidPainter::Draw(const Sighting& sighting, const View& view,  GLuint lightAtlas,
-                        PictureCache& pictures) {
+void SolidPainter::Draw(const Sighting& sighting, const View& view, GLuint lightAtlas, PictureCache& pictures) {
   view_ = view;
-  
+
   std::vector<Batch> singles;
   for (const SeenSolid& seen : sighting.Solids) singles.push_back(BatchOf(seen, pictures));
-  // Opaque solids go by shader, then picture, and from near to far; the others from far to near.
+  // Opaque solids go by shader, then picture, and from near to far, with walls and floors last since they lie behind
+  // all else. The others go from far to near.
   std::ranges::stable_sort(singles, {}, [](const Batch& batch) {
-    return batch.Kind == Cover::Opaque ? std::tuple(batch.Kind, batch.Features, batch.Picture, 0.f)
-                                       : std::tuple(batch.Kind, 0, 0u, -batch.Distance);
+    if (batch.Kind != Cover::Opaque) return std::tuple(batch.Kind, false, 0, 0u, -batch.Distance);
+    const bool vast = Largest(batch.First->Source->Bounds.Half()) > 1.2f;
+    return std::tuple(batch.Kind, vast, batch.Features, batch.Picture, batch.Distance);
   });
 
   vertices_.clear();
@@ -236,20 +238,28 @@ void SolidPainter::DrawClearBeyond(float distance) {
   while (HasClearBeyond(distance)) DrawNext();
 }
 
+const gl::Program& SolidPainter::ProgramFor(int features) {
+  if (programs_[features]) return *programs_[features];
+  return programs_[features].emplace(
+      Shader, fmt::format("#define PICTURED {}\n#define GLOSSY {}\n#define BLENDED {}\n#define LIGHT_RANGE {:f}\n",
+                          features & Pictured, features & Glossy, features & Blended, LightTexelRange));
+}
+
+bool SolidPainter::Prepare() {
+  const auto missing = std::ranges::find_if(programs_, [](const auto& program) { return !program; });
+  if (missing != programs_.end()) ProgramFor(static_cast<int>(missing - programs_.begin()));
+  return missing != programs_.end();
+}
+
 void SolidPainter::DrawNext() {
   const Batch& batch = batches_[next_++];
-  std::optional<gl::Program>& program = programs_[batch.Features];
-  if (!program) {
-    program.emplace(
-        Shader,
-        fmt::format("#define PICTURED {}\n#define GLOSSY {}\n#define BLENDED {}\n#define LIGHT_RANGE {:f}\n",
-                    batch.Features & Pictured, batch.Features & Glossy, batch.Features & Blended, LightTexelRange));
-  }
-  program->Use();
-  program->Set("viewProjection", view_.ViewProjection);
-  program->Set("eye", view_.Eye);
-  program->Set("toHighlight", glm::normalize(glm::vec3(0, 0.15f, 0) + 0.25f * view_.Up - 0.7f * view_.Right - 0.6f * view_.Forward));
-  program->Set("lightAtlas", 1);
+  const gl::Program& program = ProgramFor(batch.Features);
+  program.Use();
+  program.Set("viewProjection", view_.ViewProjection);
+  program.Set("eye", view_.Eye);
+  program.Set("toHighlight",
+              glm::normalize(glm::vec3(0, 0.15f, 0) + 0.25f * view_.Up - 0.7f * view_.Right - 0.6f * view_.Forward));
+  program.Set("lightAtlas", 1);
   glBindTexture(GL_TEXTURE_2D, batch.Picture);
   gl::SetMode(batch.Kind == Cover::Opaque ? gl::Mode::Opaque : gl::Mode::BlendedInDepth);
   stream_.Draw(batch.FirstIndex, batch.IndexCount);

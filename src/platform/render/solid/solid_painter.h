@@ -20,11 +20,12 @@ class SolidPainter {
   SolidPainter();
 
   /// Draws the opaque solids and those with holes. The clear ones wait for DrawClearBeyond.
-  void Draw(const Sighting& sighting, const View& view,  GLuint lightAtlas,
-            PictureCache& pictures);
+  void Draw(const Sighting& sighting, const View& view, GLuint lightAtlas, PictureCache& pictures);
   bool HasClearBeyond(float distance) const { return next_ < batches_.size() && batches_[next_].Distance >= distance; }
   /// Draws the waiting solids that are at least that far away, the farthest first.
   void DrawClearBeyond(float distance);
+  /// Compiles one more of its shaders ahead of their use. Returns false when none was left.
+  bool Prepare();
 
  private:
   enum class Cover { Opaque, Holed, Clear };
@@ -51,6 +52,7 @@ class SolidPainter {
 
   Batch BatchOf(const SeenSolid& seen, PictureCache& pictures) const;
   void Append(const Sighting& sighting, const SeenSolid& seen);
+  const gl::Program& ProgramFor(int features);
   void DrawNext();
 
   gl::Stream stream_;
@@ -60,7 +62,6 @@ class SolidPainter {
   std::vector<Batch> batches_;
   size_t next_ = 0;
   View view_;
-  
 };
 
 }  // namespace tessavel::platform

@@ -62,6 +62,7 @@ void SolidWorld::Place(Model& model, const engine::Mesh& mesh) {
     }
     EachTile(solid, [](LightTile& tile) { tile.Stale = true; });
     model.Bounds.Add(solid.Bounds);
+    model.HasLamp = model.HasLamp || solid.IsLamp();
   }
 }
 
@@ -94,8 +95,8 @@ void SolidWorld::MarkStale(const Affected& affected) {
   }
 }
 
-void SolidWorld::Relight(Lighting lighting) {
-  if (lighting == lighting_) return;
+bool SolidWorld::Relight(Lighting lighting) {
+  if (lighting == lighting_) return false;
   std::vector<LightSource> switched;
   for (const auto& [from, to] : {std::pair(&lighting, &lighting_), {&lighting_, &lighting}}) {
     std::ranges::copy_if(from->Sources, std::back_inserter(switched),
@@ -106,20 +107,27 @@ void SolidWorld::Relight(Lighting lighting) {
     return switched.empty() || lighting.FromAbove != lighting_.FromAbove || std::ranges::any_of(switched, reaches);
   });
   lighting_ = std::move(lighting);
+  return true;
 }
 
-void SolidWorld::Update(std::span<const engine::Mesh* const> meshes, Lighting lighting) {
+Aabb SolidWorld::Update(std::span<const engine::Mesh* const> meshes, Lighting lighting) {
   ++frame_;
   changes_.clear();
   std::vector<Model*> shown;
   bool rebuild = false;
+  Aabb changed;
   for (const engine::Mesh* mesh : meshes) {
     Model& model = *shown.emplace_back(&models_[mesh]);
     model.LastUpdate = frame_;
     if (model.Shown && model.PoseRevision == mesh->GetNode().PoseRevision()) continue;
-    if (model.Shown) NoteChange(model);
+    const auto note = [&] {
+      NoteChange(model);
+      changed.Add(sight_.Find(model.Bounds));
+      if (model.HasLamp && sight_.Sees(model.Bounds)) changed = WholeScreen;  // its halo reaches further
+    };
+    if (model.Shown) note();
     Place(model, *mesh);
-    if (frame_ > 1) NoteChange(model);
+    if (frame_ > 1) note();
     rebuild = rebuild || !model.Shown;
     model.Shown = true;
   }
@@ -143,7 +151,7 @@ void SolidWorld::Update(std::span<const engine::Mesh* const> meshes, Lighting li
     occluders_.Refit();
   }
 
-  Relight(std::move(lighting));
+  const bool relit = Relight(std::move(lighting));
   for (const Change& change : changes_) {
     MarkStale([&](const Aabb& region) {
       return region.SquaredDistance(change.Bounds) < change.Reach * change.Reach ||
@@ -153,15 +161,15 @@ void SolidWorld::Update(std::span<const engine::Mesh* const> meshes, Lighting li
              });
     });
   }
+  return rebuild || relit || !changes_.empty() ? WholeScreen : changed;
 }
 
 void SolidWorld::FindSolids(const View& view) {
-  const glm::mat4 unmoved(1);
   sight_.Reset(view.ViewProjection, view.Eye, view.Near);
   std::vector<SeenSolid>& seen = sighting_.Solids;
   seen.clear();
   for (Model* model : shown_) {
-    if (!sight_.Sees(model->Bounds, unmoved)) continue;
+    if (!sight_.Sees(model->Bounds)) continue;
     for (Solid& solid : model->Solids) {
       const float distance = solid.Bounds.Distance(view.Eye);
       const bool speck = 2 * glm::length(solid.Bounds.Half()) < distance * view.PixelSlope;

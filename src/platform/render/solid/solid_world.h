@@ -16,8 +16,8 @@ namespace tessavel::platform {
 /// moves, shows or hides, only the light that this can change goes stale.
 class SolidWorld {
  public:
-  /// Catches up with the scene. The meshes must outlive this object or its next use.
-  void Update(std::span<const engine::Mesh* const> meshes, Lighting lighting);
+  /// Catches up with the scene. Returns the part of the screen that this changes for the view of the last Look.
+  Aabb Update(std::span<const engine::Mesh* const> meshes, Lighting lighting);
   /// Finds what `view` has in sight and builds it as finely as its distance asks for. `coarseness` stretches the
   /// texels.
   const Sighting& Look(const View& view, float coarseness, WorkerPool& workers);
@@ -38,6 +38,7 @@ class SolidWorld {
     uint64_t PoseRevision = 0;
     uint64_t LastUpdate = 0;
     bool Shown = false;
+    bool HasLamp = false;
   };
   /// A place where shadows have changed.
   struct Change {
@@ -47,7 +48,8 @@ class SolidWorld {
 
   static void Place(Model& model, const engine::Mesh& mesh);
   void NoteChange(const Model& model);
-  void Relight(Lighting lighting);
+  /// Returns whether it differs.
+  bool Relight(Lighting lighting);
   template <typename Affected>
   void MarkStale(const Affected& affected);
   void FindSolids(const View& view);
