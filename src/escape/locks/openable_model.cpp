@@ -26,11 +26,12 @@ Result<Openable<T>> Validate(const OpenableParentTyp::Kind& parentDefault, const
                      status, lockOp};
 }
 
+Vec3 Delta(const auto& opened) { return AxisMd::AxisVec(opened.Axis) * opened.Distance; }
+
 template <class T>
-Openable<T> Displaced(const AxisMd::AxisU& axis, float distance, const OpenStatusMd::OpenStatusU& status,
-                      Openable<T> openable) {
-  const Vector3Md::Vector3Dto delta = Vector3Md::Mult(AxisMd::Value(axis).AxisVec, distance);
-  openable.Transform = TransformMd::Create(T::Displace(delta, TransformMd::Value(openable.Transform)));
+Openable<T> Displaced(Vec3 delta, const OpenStatusMd::OpenStatusU& status, Openable<T> openable) {
+  const TransformMd::TransformDto pose = T::Displace(Vector3Md::Value(delta), TransformMd::Value(openable.Transform));
+  openable.Transform = TransformMd::Create(pose);
   openable.OpenStatus = status;
   return openable;
 }
@@ -56,13 +57,13 @@ OpenableDto<T> Value(const Openable<T>& openable) {
 template <class T>
 Openable<T> Open(const typename T::Opened& opened, const Openable<T>& openable) {
   if (!Is<OpenStatusMd::Closed>(openable.OpenStatus)) return openable;
-  return Displaced(opened.Axis, opened.Distance, opened, openable);
+  return Displaced(Delta(opened), opened, openable);
 }
 
 template <class T>
 Openable<T> Close(const OpenStatusMd::Closed& closed, const Openable<T>& openable) {
   const auto* opened = std::get_if<typename T::Opened>(&openable.OpenStatus);
-  return opened ? Displaced(opened->Axis, -opened->Distance, closed, openable) : openable;
+  return opened ? Displaced(T::Reverse(Delta(*opened)), closed, openable) : openable;
 }
 
 using DoorPanelMd::DoorPanel;

@@ -15,6 +15,8 @@ enum Locking { NoLock, ItemLock, PassLock };
 struct DoorPanelTraits {
   using Opened = OpenStatusMd::Rotated;
   static constexpr auto& Displace = TransformMd::Rotate;
+  /// The turn that undoes `delta`. Negating the angles would do that only for a turn about x, y or z alone.
+  static Vec3 Reverse(Vec3 delta) { return engine::ToEuler(glm::inverse(engine::FromEuler(delta))); }
 
   struct MsgToOpened {
     OpenStatusMd::Rotated Rotated;
@@ -36,6 +38,7 @@ struct DoorPanelTraits {
 struct DrawerTraits {
   using Opened = OpenStatusMd::Slided;
   static constexpr auto& Displace = TransformMd::Move;
+  static Vec3 Reverse(Vec3 delta) { return -delta; }
 
   struct MsgToOpened {
     OpenStatusMd::Slided Slided;

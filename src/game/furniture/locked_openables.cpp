@@ -1,0 +1,121 @@
+#include "game/furniture/locked_openables.h"
+
+#include "engine/camera.h"
+#include "game/camera/zoom_worker.h"
+#include "game/common/scene_parts.h"
+#include "game/furniture/child_mover.h"
+#include "game/items/item_bar.h"
+#include "game/locks/lock_holders.h"
+#include "stage/log.h"
+
+namespace tessavel {
+namespace {
+
+/// Null after an error line.
+const PassLockHolderView* FindPassLock(const Node& furniture) {
+  const PassLockHolderView* lock = PassLockHolderView::GetPassLockHolderViewInDescendants(furniture);
+  if (!lock) Dg::LogError("PassLockHolderView not found");
+  return lock;
+}
+
+}  // namespace
+
+template <class Rig>
+void LockedOpenableView<Rig>::OnCreate() {
+  OpenableView<Rig>::OnCreate();
+  if (_moveTime <= 0) _moveTime = Params::Lookup(Params::MoveTime, this->Name(), Rig::DefaultTime);
+}
+
+template <class Rig>
+Option<typename Rig::Vw::Opened> LockedOpenableView<Rig>::OpenBy(decltype(Rig::Vw::UnlockAndOpen)& unlockAndOpen,
+                                                                 const std::string& cameraName,
+                                                                 const std::string& holderName) {
+  Node& node = this->GetNode();
+  const Option<float> distance = Rig::Distance(node, this->_amount);
+  if (distance.IsNone()) return None{};
+  const AxisMd::AxisDto axis = this->AxisOf(node, this->_openAxis, this->_isLocalOpenAxis);
+  const Completion arrived = [&node] { OpenableView<Rig>::UpdateChildTransforms(node); };
+  const auto opened = unlockAndOpen(Params::Context(), cameraName, holderName, node, _flags, axis, distance.SomeValue(),
+                                    _moveTime, Some{arrived});
+  if (Dg::LogIfError(opened)) return None{};
+  ChildMover::SaveRidersAt(opened.ResultValue().first.Transform, node);
+  return Some{opened.ResultValue()};
+}
+
+template <class Rig>
+bool ItemLockedOpenableView<Rig>::_openAndUpdateItem(const std::string& cameraName, const std::string& holderName,
+                                                     ItemLockedOpenableView& view) {
+  const auto opened = view.OpenBy(Rig::Vw::UnlockAndOpen, cameraName, holderName);
+  if (opened.IsNone()) return false;
+  const auto& [model, itemName] = opened.SomeValue();
+  if (!Is<typename Rig::Opened>(model.OpenStatus)) {
+    Rig::LogNotOpened(model.OpenStatus);
+    return false;
+  }
+  if (!UseUpHeldItem(holderName, itemName)) return false;
+  PlayEffect(view._openSound);
+  return true;
+}
+
+template <class Rig>
+void ItemLockedOpenableView<Rig>::OnStart() {
+  const auto lock = TransformMd::FindComponentFromDescendants<LockHolderView>(true, this->Furniture());
+  if (!Dg::LogIfError(lock)) this->StartElement(Some{lock.ResultValue()->Name()});
+}
+
+template <class Rig>
+void ItemLockedOpenableView<Rig>::OnTapped(const engine::Tap& tap) {
+  Node& camTf = tap.camera.GetNode();
+  if (!ZoomWorkerView::MayAct(camTf, ZoomWorkerView::FindZoomWorkerViewFromAncestors(this->GetNode(), false))) return;
+  const LockHolderView* lock = LockHolderView::GetLockHolderViewInDescendants(this->GetNode());
+  if (!lock) return;
+
+  if (!LockHolderView::IsLocked(*lock)) {
+    if (this->_canWorkAfterUnlocked) this->Toggle(camTf);
+  } else if (LockHolderView::Unlock(Params::ItemHolderName, lock->GetNode(), this->_moveTime) == LockResult::Unlocked) {
+    _openAndUpdateItem(camTf.Name(), Params::ItemHolderName, *this);
+  } else {
+    PlayEffect(this->_lockedSound);
+  }
+}
+
+template <class Rig>
+bool PassLockedOpenableView<Rig>::PassUnlockedAndOpen(Node& passUnlockableTf) {
+  auto* view = passUnlockableTf.GetComponent<PassLockedOpenableView>();
+  if (!view) {
+    Dg::LogError(passUnlockableTf.Name() + " has no component: " + std::string(Rig::TypeNames[PassLock]) + "View");
+    return false;
+  }
+  if (view->OpenBy(Rig::Vw::PassUnlockAndOpen, Params::CameraName, Params::PassHolderName).IsNone()) return false;
+  PlayEffect(view->_openSound);
+  return true;
+}
+
+template <class Rig>
+void PassLockedOpenableView<Rig>::OnStart() {
+  if (const PassLockHolderView* lock = FindPassLock(this->Furniture())) this->StartElement(Some{lock->Name()});
+}
+
+template <class Rig>
+void PassLockedOpenableView<Rig>::OnTapped(const engine::Tap& tap) {
+  Node& camTf = tap.camera.GetNode();
+  const ZoomWorkerView* target = Rig::FindPassLockZoomTarget(this->GetNode());
+  if (!target || !ZoomWorkerView::MayAct(camTf, target)) return;
+  const PassLockHolderView* lock = FindPassLock(this->Furniture());
+  if (!lock) return;
+
+  if (PassLockHolderView::IsLocked(*lock)) {
+    PlayEffect(this->_lockedSound);
+  } else if (this->_canWorkAfterUnlocked) {
+    this->Toggle(camTf);
+  }
+}
+
+template class LockedOpenableView<DoorPanelRig>;
+template class LockedOpenableView<DrawerRig>;
+template class ItemLockedOpenableView<DoorPanelRig>;
+template class ItemLockedOpenableView<DrawerRig>;
+template class PassLockedOpenableView<DoorPanelRig>;
+template class PassLockedOpenableView<DrawerRig>;
+
+}  // namespace tessavel

@@ -1,0 +1,33 @@
+#include "game/furniture/rigs.h"
+
+#include "engine/mesh.h"
+#include "game/camera/zoom_worker.h"
+#include "stage/log.h"
+
+namespace tessavel {
+
+const ZoomWorkerView* DoorPanelRig::FindPassLockZoomTarget(Node& panel) {
+  const ZoomWorkerView* target = ZoomWorkerView::FindZoomWorkerViewFromAncestors(panel, true);
+  if (!target) Dg::LogError("ZoomWorkerView not found");
+  return target;
+}
+
+void DoorPanelRig::LogNotOpened(const OpenStatusMd::OpenStatusU& status) { Dg::Log("nxDp.OpenStatus", status); }
+
+Option<float> DrawerRig::Distance(const Node& drawer, float slideRate) {
+  if (const auto* mesh = drawer.GetComponentInChildren<engine::Mesh>()) {
+    return Some{mesh->WorldBounds().Size().z * slideRate};
+  }
+  Dg::LogError(drawer.Name() + " has no mesh");
+  return None{};
+}
+
+const ZoomWorkerView* DrawerRig::FindPassLockZoomTarget(Node& drawer) {
+  const ZoomWorkerView* target = ZoomWorkerView::FindZoomWorkerViewFromAncestors(drawer, false);
+  if (!target) Dg::LogError(drawer.Name() + " has no ZoomWorkerView in ancestors.");
+  return target;
+}
+
+void DrawerRig::LogNotOpened(const OpenStatusMd::OpenStatusU& status) { Dg::LogError("nxDw.OpenStatus", status); }
+
+}  // namespace tessavel
