@@ -2,6 +2,7 @@
 
 #include "game/flow/components.h"
 #include "game/flow/save_file.h"
+#include "game/items/components.h"
 #include "stage/components.h"
 
 namespace tessavel {
@@ -11,6 +12,7 @@ std::vector<std::string> BuildList() { return {FirstScene, "GameScene", "Setting
 void RegisterGameComponents(engine::ComponentRegistry& registry) {
   AddStageComponents(registry);
   AddFlowComponents(registry);
+  AddItemComponents(registry);
 }
 
 void ForgetGameState() { SaveFile::Forget(); }
