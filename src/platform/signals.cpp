@@ -19,6 +19,7 @@ void Catch(int signal, void (*handler)(int)) {
 }  // namespace
 
 void CatchQuitSignals() {
+  signalled = false;
   for (const int signal : {SIGINT, SIGTERM, SIGHUP}) Catch(signal, [](int) { signalled = true; });
   Catch(SIGPIPE, [](int) {});  // not SIG_IGN, which the browser would inherit
 }

@@ -40,21 +40,16 @@ std::unique_ptr<Surface> OpenWindow(const std::string& title) {
   return surface;
 }
 
-std::filesystem::path ProgramFolder() {
-  const std::unique_ptr<char, decltype(&SDL_free)> path(SDL_GetBasePath(), SDL_free);
-  return path ? path.get() : ".";
-}
-
 class Window {
  public:
-  explicit Window(const Application& application)
+  Window(const Application& application, const std::filesystem::path& folder)
       : library_(application.name),
         surface_(OpenWindow(application.name)),
-        assets_(AssetsIn(ProgramFolder())),
+        assets_(AssetsIn(folder)),
         renderer_(*surface_, assets_),
-        mixer_(ProgramFolder()),
+        mixer_(folder),
         host_(application, assets_, mixer_, UserDataPath(application.name),
-              std::bind_front(OpenInBrowser, ProgramFolder() / "assets")) {}
+              std::bind_front(OpenInBrowser, folder / "assets")) {}
 
   ~Window() { engine_.Shutdown(); }
 
@@ -112,10 +107,15 @@ class Window {
 
 }  // namespace
 
-int RunInWindow(const Application& application) {
+std::filesystem::path ProgramFolder() {
+  const std::unique_ptr<char, decltype(&SDL_free)> path(SDL_GetBasePath(), SDL_free);
+  return path ? path.get() : ".";
+}
+
+int RunInWindow(const Application& application, const std::filesystem::path& folder) {
   CatchQuitSignals();
   try {
-    return Window(application).Run() ? 0 : 1;
+    return Window(application, folder).Run() ? 0 : 1;
   } catch (const std::exception& error) {
     engine::LogError(error.what());
     return 1;
