@@ -188,7 +188,7 @@ class Renderer::Impl {
       const glm::vec3 half = solid.LocalBounds.Half() * solid.Scale;
       const float radius = std::max({half.x, half.y, half.z});
       if (!solid.IsLamp() || radius > 0.4f) continue;
-      widgets.AddHalo(solid.Bounds.Centre(), 2.4f * radius, 0.3f * glm::vec3(ToVector(solid.Shape->material.color)),
+      widgets.AddHalo(solid.Bounds.Centre(), 2.4f * radius, 0.36f * glm::vec3(ToVector(solid.Shape->material.color)),
                       view);
     }
     flat_.Flush(gl::Mode::BlendedInDepth);

@@ -86,7 +86,10 @@ void WidgetPainter::AddHalo(glm::vec3 centre, float radius, glm::vec3 color, con
   const float lift = std::min(radius / glm::distance(centre, view.Eye), 0.5f);
   radius *= 1 - lift;
   flat_.AddPanel(FacingSheet(view.Lift(centre, lift), view).ToClip,
-                 {.Half = glm::vec2(radius), .Color = {color, 0.6f * color.g}, .Radius = radius, .Softness = radius},
+                 {.Half = glm::vec2(radius),
+                  .Color = {color, 0.9f * std::max({color.r, color.g, color.b})},
+                  .Radius = radius,
+                  .Softness = radius},
                  0);
 }
 

@@ -20,9 +20,9 @@ glm::ivec2 Mesh::TexelsOf(const Patch& patch) const {
   return glm::ivec2(Vertices[patch.FirstVertex + patch.Columns * patch.Rows - 1].Texel) + 1;
 }
 
-MeshVertex Mesh::PointAt(const Patch& patch, glm::ivec2 texel) const {
+MeshVertex Mesh::PointAt(const Patch& patch, glm::vec2 at) const {
   const MeshVertex* cell = &Vertices[patch.FirstVertex];
-  const glm::vec2 at(texel);
+
   for (int column = 2; column < patch.Columns && cell[1].Texel.x < at.x; ++column) ++cell;
   for (int row = 2; row < patch.Rows && cell[patch.Columns].Texel.y < at.y; ++row) cell += patch.Columns;
   const MeshVertex* next = cell + patch.Columns;

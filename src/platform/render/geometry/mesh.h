@@ -37,8 +37,8 @@ struct Mesh {
   std::span<const uint32_t> IndicesOf(const Patch& patch) const;
   /// The width and height of the patch's light map.
   glm::ivec2 TexelsOf(const Patch& patch) const;
-  /// The point of the surface that a texel stands for.
-  MeshVertex PointAt(const Patch& patch, glm::ivec2 texel) const;
+  /// The point of the surface at a place in the light map.
+  MeshVertex PointAt(const Patch& patch, glm::vec2 at) const;
 };
 
 /// Collects patches and lays out their light maps.

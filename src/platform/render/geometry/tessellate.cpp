@@ -83,6 +83,7 @@ class Tessellator {
       std::ranges::reverse(profile);
       std::ranges::move(Contours(profile, false), std::back_inserter(contours));
     }
+    for (Contour& contour : contours) contour = Curved(contour);
     Turn(contours);
   }
 
@@ -178,6 +179,25 @@ class Tessellator {
 
   static float Widest(const Contour& contour) {
     return std::ranges::max(contour, {}, [](const ContourPoint& point) { return point.Position.x; }).Position.x;
+  }
+
+  /// Bows the edges of a smooth contour to follow its normals, so that its silhouette has no corners either.
+  Contour Curved(const Contour& contour) const {
+    Contour result{contour.front()};
+    for (const ContourPoint& to : std::span(contour).subspan(1)) {
+      const ContourPoint from = result.back();
+      const glm::vec2 edge = to.Position - from.Position;
+      const glm::vec2 start = -glm::dot(edge, from.Normal) * from.Normal, end = glm::dot(edge, to.Normal) * to.Normal;
+      const float bow = (glm::length(start) + glm::length(end)) / 8;
+      const int steps = static_cast<int>(std::ceil(std::min(std::sqrt(bow / (2 * Tolerance * pixel_)), 5.f)));
+      for (int i = 1; i < steps; ++i) {
+        const float t = static_cast<float>(i) / steps;
+        result.push_back({from.Position + t * edge + t * (1 - t) * glm::mix(start, end, t),
+                          glm::normalize(glm::mix(from.Normal, to.Normal, t))});
+      }
+      result.push_back(to);
+    }
+    return result;
   }
 
   /// Light and pictures would zigzag over long cells that narrow towards the axis, so those are cut into rings.

@@ -9,7 +9,7 @@ namespace tessavel::platform {
 namespace {
 
 /// What is left of the surrounding light in a closed corner: warm, as after a few bounces, and enough to read by.
-const glm::vec3 CornerLight(0.27f, 0.21f, 0.18f);
+const glm::vec3 CornerLight(0.32f, 0.245f, 0.2f);
 /// How far direct light reaches around a curve.
 constexpr float Wrap = 0.12f;
 
@@ -187,7 +187,8 @@ LightTexel LightProbe::LightAt(glm::vec3 position, glm::vec3 normal) const {
   // Upright faces differ a little by the way they look, so that corners read even where no lamp reaches.
   const glm::vec3 around =
       glm::mix(lighting_->FromBelow, lighting_->FromAbove, normal.y * 0.5f + 0.5f) * (1 - 0.12f * normal.x * normal.x);
-  const glm::vec3 light = around * glm::mix(CornerLight, glm::vec3(1), open) + direct * (0.55f + 0.45f * open);
+  const glm::vec3 light =
+      around * glm::mix(CornerLight, glm::vec3(1), open * (0.45f + 0.55f * open)) + direct * (0.45f + 0.55f * open);
   const glm::vec4 texel(glm::sqrt(glm::max(light, 0.f)) / LightTexelRange, Sum(direct) / unshaded);
   return LightTexel(glm::clamp(texel, 0.f, 1.f) * 255.f + 0.5f);
 }

@@ -11,7 +11,7 @@ Occluder::Occluder(std::vector<Prism> prisms) : Prisms(std::move(prisms)) {
   }
 }
 
-float Occluder::ReachOf(const Prism& prism) { return std::min(0.7f, 1.4f * std::sqrt(prism.Spans.y * prism.Spans.z)); }
+float Occluder::ReachOf(const Prism& prism) { return std::min(0.6f, 1.4f * std::sqrt(prism.Spans.y * prism.Spans.z)); }
 
 void OccluderTree::Build(std::vector<const Occluder*> occluders) {
   nodes_.clear();

@@ -30,7 +30,7 @@ Lighting LightingOf(std::span<const engine::Light* const> lights, const View& vi
     switch (light->Kind()) {
       case engine::LightKind::Ambient: ambient = ambient.value_or(glm::vec3(0)) + color; break;
       case engine::LightKind::Directional:
-        lighting.Sources.push_back(Distant(-node.Forward(), color, radius / 8, light->CastsShadows()));
+        lighting.Sources.push_back(Distant(-node.Forward(), color, 0.012f + radius / 10, light->CastsShadows()));
         break;
       case engine::LightKind::Point:
         lighting.Sources.push_back({node.Position(), color, light->Range(), radius, light->CastsShadows()});

@@ -1,5 +1,6 @@
 #include "platform/render/solid/light_atlas.h"
 
+#include <bitset>
 #include <glm/gtc/matrix_inverse.hpp>
 
 namespace tessavel::platform {
@@ -42,6 +43,30 @@ LightTile MakeTile(const Mesh& mesh, const Patch& patch, glm::ivec2 index) {
   return tile;
 }
 
+/// The edge of a sharp shadow would show the texels as steps, so there each takes in four points around it.
+template <typename LightAt>
+void FillTile(TileWork& work, const LightAt& lightAt) {
+  constexpr int SharpStep = 22;
+  const int width = work.Size.x, count = width * work.Size.y;
+  const auto place = [&](int i) { return glm::vec2(i % width, i / width); };
+  std::bitset<LightTile::Size * LightTile::Size> onEdge;
+  for (int i = 0; i < count; ++i) {
+    work.Texels[i] = lightAt(place(i));
+    for (const int before : {i % width > 0 ? i - 1 : -1, i - width}) {
+      if (before >= 0 && std::abs(work.Texels[i].g - work.Texels[before].g) > SharpStep)
+        onEdge[i] = onEdge[before] = true;
+    }
+  }
+  for (int i = 0; i < count && work.Tile->Flat; ++i) {
+    if (!onEdge[i]) continue;
+    glm::ivec4 sum(work.Texels[i]);
+    for (const glm::vec2 offset : {glm::vec2(0.25f, 0.6f), {0.6f, -0.25f}, {-0.25f, -0.6f}, {-0.6f, 0.25f}}) {
+      sum += glm::ivec4(lightAt(place(i) + offset));
+    }
+    work.Texels[i] = (sum + 2) / 5;
+  }
+}
+
 void LightGroup(const SolidWorld& world, const SeenSolid& seen, std::span<TileWork> tiles) {
   thread_local LightProbe wide, probe;
   const Solid& solid = *seen.Source;
@@ -56,23 +81,24 @@ void LightGroup(const SolidWorld& world, const SeenSolid& seen, std::span<TileWo
   wide.Gather(world.Lights(), world.Occluders(), region, &solid.Body, spacing);
 
   for (TileWork& work : tiles) {
-    const auto pointAt = [&](int x, int y) {
-      const MeshVertex point = mesh.PointAt(mesh.Patches[work.PatchIndex], work.First + glm::ivec2(x, y));
+    const Patch& patch = mesh.Patches[work.PatchIndex];
+    const auto pointAt = [&](glm::vec2 inTile) {
+      const glm::vec2 at =
+          glm::clamp(glm::vec2(work.First) + inTile, glm::vec2(0), glm::vec2(mesh.TexelsOf(patch) - 1));
+      const MeshVertex point = mesh.PointAt(patch, at);
       return std::pair(glm::vec3(solid.World * glm::vec4(point.Position, 1)),
                        glm::normalize(turn * (point.Normal + 1e-6f)));
     };
     std::optional<glm::vec4> plane;
     if (work.Tile->Flat) {
-      const auto [position, normal] = pointAt(0, 0);
+      const auto [position, normal] = pointAt({0, 0});
       plane = glm::vec4(normal, -glm::dot(normal, position) - 0.1f * spacing);
     }
     probe.Narrow(wide, regionOf(work), plane);
-    for (int y = 0; y < work.Size.y; ++y) {
-      for (int x = 0; x < work.Size.x; ++x) {
-        const auto [position, normal] = pointAt(x, y);
-        work.Texels[y * work.Size.x + x] = probe.LightAt(position, normal);
-      }
-    }
+    FillTile(work, [&](glm::vec2 inTile) {
+      const auto [position, normal] = pointAt(inTile);
+      return probe.LightAt(position, normal);
+    });
   }
 }
 
