@@ -6,6 +6,10 @@
 #include <stdexcept>
 #include <string_view>
 
+#ifdef __SANITIZE_ADDRESS__
+#include <sanitizer/lsan_interface.h>
+#endif
+
 namespace tessavel::platform {
 namespace {
 
@@ -37,6 +41,10 @@ std::unique_ptr<Surface> Surface::OpenOffscreen(PixelSize size) {
 }
 
 void Surface::Open(const std::string& title, PixelSize size, unsigned flags) {
+#ifdef __SANITIZE_ADDRESS__
+  // Mesa never frees the settings that it reads here, and is unloaded before a suppression could name it.
+  const __lsan::ScopedDisabler driversOwnLeaks;
+#endif
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
