@@ -1,0 +1,131 @@
+#include "escape/counters/inputable_parent.h"
+
+#include <fmt/format.h>
+
+#include "escape/locks/lock_holder.h"
+#include "stage/log.h"
+#include "stage/view.h"
+
+namespace tessavel {
+
+namespace InputableParentMd {
+namespace {
+
+/// The error tells of every name that fails.
+Result<Array<NameMd::Name>> _createNames(const Array<std::string>& nameDtos) {
+  std::vector<NameMd::Name> names;
+  std::vector<std::string> errors;
+  for (const std::string& nameDto : nameDtos) {
+    if (const auto name = NameMd::CreateNameWithDto(nameDto); name.IsOk()) {
+      names.push_back(name.ResultValue());
+    } else {
+      errors.push_back(EMsgMd::Value(name.ErrorValue()));
+    }
+  }
+  if (!errors.empty()) return CreateErrMsg(ModuleName, "_CreateNames", fmt::to_string(fmt::join(errors, ",")));
+  return Array<NameMd::Name>(std::move(names));
+}
+
+Result<NameMd::Name> _createLockHolderName(const std::string& nameDto) { return LockHolderMd::CreateName(nameDto); }
+
+Array<std::string> Texts(const Array<NameMd::Name>& names) {
+  std::vector<std::string> texts;
+  for (const NameMd::Name& name : names) texts.push_back(name.Value);
+  return texts;
+}
+
+Result<InputableParent> Validate(const InputableParentDto& dto) {
+  TRY_LET(name, NameMd::CreateNameWithDto(dto.Name));
+  TRY_LET(layer, LayerMd::Create(dto.Layer));
+  TRY_LET(counterNames, _createNames(dto.CounterNames));
+  TRY_LET(keyCodeNames, _createNames(dto.KeyCodeNames));
+  TRY_LET(lockHolderName, _createLockHolderName(dto.LockHolderName));
+  return InputableParent{
+      name,         layer,         ActiveMd::Create(dto.Active), TransformMd::Create(dto.Transform), counterNames,
+      keyCodeNames, lockHolderName};
+}
+
+}  // namespace
+
+Result<InputableParent> Create(const InputableParentDto& parentDto) {
+  return Validate(parentDto).WrapErr(ModuleName, "Create");
+}
+
+InputableParentDto Value(const InputableParent& inputableParent) {
+  return {inputableParent.Name.Value,          inputableParent.Layer.Value,
+          inputableParent.Active.Value,        TransformMd::Value(inputableParent.Transform),
+          Texts(inputableParent.CounterNames), Texts(inputableParent.KeyCodeNames),
+          inputableParent.LockHolderName.Value};
+}
+
+InputableParent SetActive(ActiveMd::Active active, const InputableParent& self) {
+  return With(self, &InputableParent::Active, active);
+}
+
+}  // namespace InputableParentMd
+
+namespace InputableParentPr {
+
+Result<InputableParent> Create(const std::string& nameDto, std::int32_t layerDto, bool activeDto,
+                               const TransformMd::TransformDto& tfDto, const Array<std::string>& counterNameDtos,
+                               const Array<std::string>& keyCodeNameDtos, const std::string& lockHolderNameDto) {
+  return InputableParentMd::Create(
+      {nameDto, layerDto, activeDto, tfDto, counterNameDtos, keyCodeNameDtos, lockHolderNameDto});
+}
+
+Result<InputableParent> Load(const SaveContext& context, const std::string& nameDto) {
+  TRY(NameMd::CheckNames({"ButtonCounterParent", "DiskCounterParent", "PieceCounterParent", "KeyParent"}, nameDto));
+  return LoadElement<InputableParentMd::InputableParentDto>(context, nameDto, InputableParentMd::Create);
+}
+
+Result<Unit> Save(const SaveContext& context, const InputableParent& model) { return SaveElement(context, model); }
+
+void View(const InputableParent& model, Node& transform) { ViewMd::View(model, transform); }
+
+InputableParent Update(Msg msg, const InputableParent& model) {
+  if (msg != Msg::Hide) Unreachable();
+  return LogMd::LogUpdate(ModuleName, msg, model, InputableParentMd::SetActive({false}, model));
+}
+
+Transition<InputableParent, Node&> Hide(const InputableParent& inputableParent) {
+  return TransitionTo(Update(Msg::Hide, inputableParent), View);
+}
+
+Change<InputableParent> SetTransform(const InputableParent& inputableParent, const Node& transform) {
+  const auto next =
+      With(inputableParent, &InputableParent::Transform, TransformMd::Create(TransformMd::ValueFromStage(transform)));
+  return {next, SaveActionOf(next)};
+}
+
+}  // namespace InputableParentPr
+
+namespace InputableParentVw {
+
+Result<InputableParent> Start(const SaveContextDto& contextDto, Node& transform,
+                              const Array<std::string>& counterNameDtos, const Array<std::string>& keyCodeNameDtos,
+                              const std::string& lockHolderNameDto) {
+  TRY_LET(context, CheckSaveContext(contextDto, ModuleName, "Start"));
+  const auto create = [&] {
+    return InputableParentPr::Create(transform.Name(), transform.Layer(), transform.ActiveInHierarchy(),
+                                     TransformMd::ValueFromStage(transform), counterNameDtos, keyCodeNameDtos,
+                                     lockHolderNameDto);
+  };
+  return LoadOrCreate(context, transform.Name(), InputableParentPr::Load, create)
+      .TeeMap([&](const InputableParent& panel) { InputableParentPr::View(panel, transform); });
+}
+
+Result<InputableParent> Hide(const SaveContextDto& contextDto, Node& transform) {
+  TRY_LET(context, CheckSaveContext(contextDto, ModuleName, "Hide"));
+  TRY_LET(panel, InputableParentPr::Load(context, transform.Name()));
+  return SaveThenView(context, InputableParentPr::Hide(panel), transform);
+}
+
+Result<InputableParent> SetTransform(const SaveContextDto& contextDto, const Node& transform) {
+  TRY_LET(context, CheckSaveContext(contextDto, ModuleName, "SetTransform"));
+  TRY_LET(panel, InputableParentPr::Load(context, transform.Name()));
+  return Commit(context, InputableParentPr::SetTransform(panel, transform));
+}
+
+}  // namespace InputableParentVw
+
+}  // namespace tessavel
