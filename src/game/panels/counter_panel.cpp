@@ -1,0 +1,129 @@
+#include "game/panels/counter_panel.h"
+
+#include "engine/camera.h"
+#include "escape/counters/inputable_parent.h"
+#include "game/camera/zoom_worker.h"
+#include "game/chess/chess.h"
+#include "game/locks/lock_holders.h"
+#include "game/panels/code_panel.h"
+#include "game/panels/counters.h"
+
+namespace tessavel {
+namespace {
+
+using CodePanel::Step;
+
+std::int32_t NumberOf(const DiskCounterView& dial, std::int32_t mod) { return DiskCounterView::GetNumber(mod, dial); }
+
+std::int32_t NumberOf(const ButtonCounterView& button, std::int32_t) { return ButtonCounterView::GetNumber(button); }
+
+std::int32_t NumberOf(const PieceCounterView& square, std::int32_t) {
+  return PieceKind{PieceCounterView::GetPieceKindAndColor(square).first} == PieceKind::Queen ? 1 : 0;
+}
+
+using CodePanel::Disable;
+
+/// The piece on the square is used up with it.
+void Disable(PieceCounterView& square) {
+  square.SetEnabled(false);
+  if (auto* piece = square.GetNode().GetComponentInChildren<PieceView>(); piece && piece->Enabled()) {
+    PieceView::Used(*piece);
+    piece->SetEnabled(false);
+  }
+}
+
+template <class Input>
+std::string GatherCode(Node& panel, std::int32_t numberMod) {
+  std::string code = CodePanel::EmptyPass();
+  for (const Input* input : CodePanel::_findComponentsFromDescendants<Input>(panel)) {
+    code += std::to_string(NumberOf(*input, numberMod));
+  }
+  return code;
+}
+
+template <class Input>
+void DisableAll(Node& panel) {
+  for (Input* input : CodePanel::_findComponentsFromDescendants<Input>(panel)) Disable(*input);
+}
+
+/// What a panel does with its kind of input.
+struct InputKind {
+  std::string_view PanelType;
+  Array<std::string> (*Names)(Node& panel);
+  std::string (*GatherCode)(Node& panel, std::int32_t numberMod);
+  void (*Disable)(Node& panel);
+};
+
+template <class Input>
+constexpr InputKind KindFor(std::string_view panelType) {
+  return {panelType, CodePanel::InputNames<Input>, GatherCode<Input>, DisableAll<Input>};
+}
+
+constexpr InputKind InputKinds[] = {KindFor<DiskCounterView>("DiskCounterParent"),
+                                    KindFor<ButtonCounterView>("ButtonCounterParent"),
+                                    KindFor<PieceCounterView>("PieceCounterParent")};
+
+const InputKind* FindKind(const Node& panel) {
+  for (const InputKind& kind : InputKinds) {
+    if (panel.Name().starts_with(kind.PanelType)) return &kind;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+bool CounterParentView::OnCounterChanged(CounterParentView& view) {
+  Node& panel = view.GetNode();
+  const InputKind* kind = FindKind(panel);
+  if (!kind) throw std::invalid_argument("CounterParentView.OnCounterChanged");
+  CodePanel::StorePass(kind->GatherCode(panel, view._numberMod));
+  const PassLockHolderView* lock = CodePanel::FindLock(panel);
+  return lock && PassLockHolderView::Unlock(Params::PassHolderName, *lock) == LockResult::Unlocked && view._unlocked();
+}
+
+bool CounterParentView::IsUnlocked(Node& transform) { return CodePanel::IsUnlocked(transform); }
+
+CounterParentView* CounterParentView::GetCounterParentView(Node& descendantTf) {
+  auto* panel = TransformMd::FindComponentFromAncestors<CounterParentView>(false, false, descendantTf).ValueOr(nullptr);
+  if (!panel) Dg::LogError("CounterParentView not found");
+  return panel;
+}
+
+void CounterParentView::OnCreate() {
+  if (_numberMod <= 0) _numberMod = DefaultCounterLevel;
+}
+
+void CounterParentView::OnStart() {
+  Node& panel = GetNode();
+  const PassLockHolderView* lock = CodePanel::FindLock(panel);
+  if (!lock) return;
+  const InputKind* kind = FindKind(panel);
+  const Array<std::string> names = kind ? kind->Names(panel) : Array<std::string>();
+  if (!CodePanel::Tolerated(InputableParentVw::Start(Params::Context(), panel, names, {}, lock->Name()))) return;
+  if (panel.ActiveInHierarchy() && IsUnlocked(panel)) Retire();
+}
+
+void CounterParentView::OnTapped(const engine::Tap& tap) {
+  if (!IsUnlocked(GetNode())) ZoomWorkerView::MayAct(tap.camera.GetNode(), GetNode().GetComponent<ZoomWorkerView>());
+}
+
+bool CounterParentView::_unlocked() {
+  Retire();
+  return Step(CodePanel::StorePass(CodePanel::EmptyPass()), "_unlocked: reset") &&
+         Step(CodePanel::_openPassUnlockable(GetNode()), "_unlocked: unlocked") &&
+         Step(!_zoomOutUnlocked || CodePanel::ZoomOut(), "_unlocked: zoomedAfter");
+}
+
+void CounterParentView::Retire() { _hideAfterUnlocked ? _hide() : _disable(); }
+
+void CounterParentView::_hide() {
+  GetNode().SetActive(false);
+  Dg::LogByKind(InputableParentVw::Hide(Params::Context(), GetNode()));
+}
+
+void CounterParentView::_disable() {
+  SetEnabled(false);
+  if (const InputKind* kind = FindKind(GetNode())) kind->Disable(GetNode());
+}
+
+}  // namespace tessavel
