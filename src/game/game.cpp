@@ -1,8 +1,11 @@
 #include "game/game.h"
 
+#include "game/camera/components.h"
+#include "game/effects/components.h"
 #include "game/flow/components.h"
 #include "game/flow/save_file.h"
 #include "game/items/components.h"
+#include "game/switches/components.h"
 #include "stage/components.h"
 
 namespace tessavel {
@@ -13,6 +16,9 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
   AddStageComponents(registry);
   AddFlowComponents(registry);
   AddItemComponents(registry);
+  AddCameraComponents(registry);
+  AddEffectComponents(registry);
+  AddSwitchComponents(registry);
 }
 
 void ForgetGameState() { SaveFile::Forget(); }

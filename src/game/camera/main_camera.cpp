@@ -1,0 +1,48 @@
+#include "game/camera/main_camera.h"
+
+#include "escape/camera/camera_view.h"
+#include "game/level/params.h"
+#include "stage/camera_ui.h"
+#include "stage/log.h"
+#include "stage/scene_node.h"
+
+namespace tessavel {
+
+Node* CameraView::GetCameraTransform(const std::string& cameraName) {
+  Node* camTf = CameraVw::GetTransform(cameraName).ValueOr(nullptr);
+  if (!camTf) Dg::LogError(cameraName + " not found");
+  return camTf;
+}
+
+CameraView* CameraView::GetCameraView(const std::string& cameraName) {
+  const Node* camTf = GetCameraTransform(cameraName);
+  return camTf ? On(*camTf) : nullptr;
+}
+
+CameraView* CameraView::On(const Node& camTf) {
+  const Result<CameraView*> camView = SceneNodeMd::GetComponent<CameraView>(camTf);
+  return Dg::LogIfError(camView) ? nullptr : camView.ResultValue();
+}
+
+Node* CameraView::GetZoomTargetTransform(const CameraView* camView) {
+  if (!camView) return nullptr;
+  const Result<Option<Node*>> targetOp = CameraVw::GetZoomTargetTransform(Params::Context(), camView->GetNode());
+  return Dg::LogIfError(targetOp) ? nullptr : targetOp.ResultValue().ValueOr(nullptr);
+}
+
+std::string CameraView::GetZoomTargetName(const CameraView* camView) {
+  const Node* target = GetZoomTargetTransform(camView);
+  return target ? target->Name() : "";
+}
+
+void CameraView::OnCreate() {
+  engine::Camera* camera = engine::Camera::Main(GetScene());
+  if (!camera) return Dg::LogError("Main Camera not found");
+  CameraModule::FitFieldOfView(_width, _height, *camera);
+}
+
+void CameraView::OnStart() { Dg::LogByKind(CameraVw::Start(Params::Context(), GetNode())); }
+
+void CameraRecord::OnStart() { Dg::Log("RecordCamera is on"); }
+
+}  // namespace tessavel

@@ -1,0 +1,99 @@
+#include "game/switches/switch_parents.h"
+
+#include "engine/camera.h"
+#include "escape/counters/activatable.h"
+#include "escape/counters/activatable_parent.h"
+#include "escape/inventory/button_item_ctrl_view.h"
+#include "escape/inventory/item_holder.h"
+#include "game/camera/zoom_receiver.h"
+#include "game/camera/zoom_worker.h"
+#include "game/locks/lock_holders.h"
+#include "game/switches/switches.h"
+#include "stage/log.h"
+#include "stage/tree.h"
+
+namespace tessavel {
+
+void ActivatableParentView::OnStart() {
+  const ActivatableView* child = FindSwitch();
+  if (child) Dg::LogByKind(ActivatableParentVw::Start(Params::Context(), GetNode(), child->Name(), None{}));
+}
+
+void ActivatableParentView::OnTapped(const engine::Tap& tap) {
+  if (!tap.hit.Name().starts_with("ActivatableParent_")) return;
+  Node& camTf = tap.camera.GetNode();
+  const ZoomWorkerView* zoomTarget = nullptr;
+  if (const auto* receiver = GetNode().GetComponent<ZoomReceiverView>()) {
+    zoomTarget = receiver->FindZoomTarget();
+    if (!zoomTarget) return;
+    ZoomReceiverView::PlaySound(receiver->SoundName(), zoomTarget->GetNode(), camTf);
+  } else {
+    zoomTarget = ZoomWorkerView::FindZoomWorkerViewFromDescendants(GetNode(), true);
+  }
+  if (!ZoomWorkerView::MayAct(camTf, zoomTarget)) return;
+
+  const ActivatableView* child = FindSwitch();
+  if (!child) return;
+  const Result<bool> isOn = ActivatableVw::GetActive(Params::Context(), child->Name());
+  if (Dg::LogIfError(isOn)) return;
+  ActivatableView::TurnOnOrOffIfZoomed(child->GetNode(), !isOn.ResultValue(), camTf, *zoomTarget);
+}
+
+ActivatableView* ActivatableParentView::FindSwitch() const {
+  ActivatableView* child = GetNode().GetComponentInChildren<ActivatableView>(true);
+  if (!child) Dg::LogError("ActivatableView not found");
+  return child;
+}
+
+void ActivatableParentLockView::OnStart() {
+  const Result<LockHolderView*> lockHolder = TransformMd::GetParent(GetNode()).Bind(
+      [](Node* parent) { return TransformMd::FindComponentFromDescendants<LockHolderView>(true, *parent); });
+  if (Dg::LogByKind(lockHolder)) return;
+  const Node* canvas = FindCanvas();
+  if (!canvas) return;
+  Dg::LogByKind(
+      ActivatableParentVw::Start(Params::Context(), GetNode(), canvas->Name(), Some{lockHolder.ResultValue()->Name()}));
+}
+
+void ActivatableParentLockView::OnTapped(const engine::Tap& tap) {
+  if (!tap.hit.Name().starts_with("ActivatableParentLock_")) return;
+  Node& camTf = tap.camera.GetNode();
+  const ZoomWorkerView* zoomTarget = ZoomWorkerView::FindZoomWorkerViewFromDescendants(GetNode(), true);
+  if (!ZoomWorkerView::MayAct(camTf, zoomTarget)) return;
+  Node* canvas = FindCanvas();
+  if (!canvas) return;
+  const LockHolderView* lockHolder = LockHolderView::GetLockHolderViewInDescendants(GetNode());
+  if (!lockHolder) return Dg::LogError("LockHolderView not found");
+  if (!LockHolderView::IsLocked(*lockHolder) || !Unlock(camTf, *zoomTarget)) return;
+
+  ActivatableView::TurnOnOrOffIfZoomed(*canvas, true, camTf, *zoomTarget, _activateSound, _inactivateSound,
+                                       _audioPlayer);
+  for (ActivatableView* other : GetNode().GetComponentsInChildren<ActivatableView>(true)) {
+    if (other->Name() == canvas->Name()) continue;
+    other->Restore();  // one inside the canvas was hidden before its turn to start, and has no record yet
+    ActivatableView::TurnOnOrOffIfZoomed(other->GetNode(), true, camTf, *zoomTarget);
+  }
+}
+
+Node* ActivatableParentLockView::FindCanvas() const {
+  const auto isCanvas = [](const Node& child) { return child.Name().starts_with("Activatable_Canvas_"); };
+  Node* canvas = TransformMd::FindChildByPredicate(isCanvas, GetNode()).ValueOr(nullptr);
+  if (!canvas) Dg::LogError("Activatable_Canvas_ transform not found");
+  return canvas;
+}
+
+bool ActivatableParentLockView::Unlock(const Node& camTf, const ZoomWorkerView& zoomTarget) const {
+  const SaveContextDto context = Params::Context();
+  const auto unlocked =
+      ActivatableParentVw::Unlock(context, camTf.Name(), Params::ItemHolderName, GetNode(), zoomTarget.Name(), None{});
+  if (Dg::LogByKind(unlocked)) return false;
+
+  // The lock is open by now, so neither failure holds back the rest.
+  const auto& [parent, itemName] = unlocked.ResultValue();
+  Dg::LogByKind(ItemHolderVw::DeleteItem(context, Params::ItemHolderName));
+  Dg::LogByKind(ButtonItemCtrlVw::FindItemBtnAndDeleteItem(context, Params::ButtonItemCtrlName, itemName,
+                                                           Params::UnselectedColor, Params::EmptySpriteName));
+  return true;
+}
+
+}  // namespace tessavel

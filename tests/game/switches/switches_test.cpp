@@ -1,0 +1,181 @@
+#include "game/switches/switches.h"
+
+#include "escape/inventory/button_item.h"
+#include "escape/inventory/item_holder.h"
+#include "game/common/scene_parts.h"
+#include "game/flow/components.h"
+#include "game/items/components.h"
+#include "game/level/params.h"
+#include "game/locks/components.h"
+#include "support/room_fixture.h"
+
+namespace tessavel::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+using Switches = RoomFixture;
+
+TEST_F(Switches, AParentZoomsFirstAndThenTogglesItsSwitch) {
+  LoadRoom(R"(
+      - name: ActivatableParent_Lamp
+        pos: [0, 0.5, 3]
+        BoxCollider: {size: 0.3}
+        ZoomWorkerView: {_zoomPosOffset: [0, 0.3, -1.5]}
+        ActivatableParentView: {}
+        children:
+          - {name: Foot_01, pos: [0, -0.3, 0], BoxCollider: {size: 0.2}}
+          - {name: Activatable_Light, ActivatableView: {_initActive: true}}
+  )");
+  TapAndWait("Foot_01");
+  EXPECT_EQ(ZoomTarget(), "");
+  TapAndWait("ActivatableParent_Lamp");
+  EXPECT_EQ(ZoomTarget(), "ActivatableParent_Lamp");
+  EXPECT_TRUE(IsShown("Activatable_Light"));
+
+  Tap("ActivatableParent_Lamp");
+  Tap("ActivatableParent_Lamp");  // debounced
+  EXPECT_FALSE(IsShown("Activatable_Light"));
+  Reload();
+  EXPECT_FALSE(IsShown("Activatable_Light"));
+  Tap("ActivatableParent_Lamp");
+  EXPECT_TRUE(IsShown("Activatable_Light"));
+  EXPECT_THAT(log.Errors(), IsEmpty());
+}
+
+TEST_F(Switches, ATapTurnsASwitchOffOnlyWhileZoomedOnIt) {
+  LoadRoom(R"(
+      - name: Wall_01
+        pos: [0, 0.5, 3]
+        BoxCollider: {size: 0.2, center: [0.5, 0, 0]}
+        ZoomReceiverView: {_zoomToDescendant: true}
+        children:
+          - {name: Activatable_Note, BoxCollider: {size: 0.3}, ActivatableView: {_initActive: true},
+             ZoomWorkerView: {_zoomPosOffset: [0, 0.3, -1]}}
+  )");
+  TapAndWait("Activatable_Note");
+  EXPECT_EQ(ZoomTarget(), "");
+  TapAndWait("Wall_01");
+  EXPECT_TRUE(IsShown("Activatable_Note"));
+  Tap("Activatable_Note");
+  Reload();
+  EXPECT_FALSE(IsShown("Activatable_Note"));
+}
+
+TEST_F(Switches, EventsSaveOnRequestAndMuteOnlyTheirOwnSound) {
+  LoadRoom(R"(
+      - name: Shelf_01
+        children:
+          - {name: Activatable_Radio, ActivatableView: {_activateSoundFromEvent: Song, _inactivateSoundFromEvent: Mute}}
+          - {name: Inactivatable_LockHolder_01, InactivatableView: {}}
+  )",
+           {"Song", "Knock", "Mute"});
+  auto& radio = Get<ActivatableView>("Activatable_Radio");
+  radio.TurnOnFromEvent(false);
+  radio.TurnOffFromEvent(false);
+  radio.TurnOnOrOffFromEvent(true);
+  PlayEffect("Knock");
+  radio.TurnOnOrOffFromEvent(false);
+  EXPECT_THAT(TakeSounds(), ElementsAre("Song", "Mute", "Song", "Knock"));
+  EXPECT_FALSE(IsShown("Activatable_Radio"));
+
+  EXPECT_TRUE(IsShown("Inactivatable_LockHolder_01"));
+  InactivatableView::TurnOff(Get("Inactivatable_LockHolder_01"));
+  Reload();
+  EXPECT_TRUE(IsShown("Activatable_Radio"));
+  EXPECT_FALSE(IsShown("Inactivatable_LockHolder_01"));
+}
+
+TEST_F(Switches, AMiswiredSwitchOrParentIsAnErrorLine) {
+  LoadRoom(R"(
+      - {name: Activatable_Orphan, ActivatableView: {}}
+      - {name: ActivatableParent_01, pos: [0, 0.5, 3], BoxCollider: {size: 1}, ActivatableParentView: {}}
+  )");
+  Tap("ActivatableParent_01");
+  ActivatableView::TurnOnOrOff(Get("Activatable_Orphan"), false);
+  EXPECT_TRUE(IsShown("Activatable_Orphan"));
+  EXPECT_THAT(log.Errors(), ElementsAre("Error: TransformMd.GetParent: Parent not found", "ActivatableView not found",
+                                        "ZoomWorkerView not found", HasSubstr("Key not found: Activatable_Orphan")));
+}
+
+class LockedSwitchParent : public RoomFixture {
+ protected:
+  LockedSwitchParent() {
+    AddFlowComponents(registry);
+    AddItemComponents(registry);
+    AddLockComponents(registry);
+    AddSprites({"UISprite", "KeyDoor", "KeyDoorRoom"});
+    LoadRoom(R"(
+      - name: Table_01
+        pos: [0, 0.5, 3]
+        children:
+          - name: ActivatableParentLock_TV
+            BoxCollider: {size: 0.3}
+            ZoomWorkerView: {_zoomPosOffset: [0, 0.3, -1.5]}
+            ActivatableParentLockView: {_activateSound: PowerOn}
+            children:
+              - {name: LockHolder_TV, LockHolderView: {_lockItemName: KeyDoor_01}}
+              - {name: Activatable_Canvas_TV, ActivatableView: {}, children: [{name: Activatable_Logo, ActivatableView: {}}]}
+              - {name: Activatable_Led, ActivatableView: {_activateSoundFromEvent: GetItem}}
+          - {name: KeyDoorRoom_01, pos: [-0.4, 0, 0], BoxCollider: {size: 0.1}, RigidBody: {kinematic: true},
+             KeyDoorRoomView: {}}
+          - {name: KeyDoor_01, pos: [0.4, 0, 0], BoxCollider: {size: 0.1}, RigidBody: {kinematic: true}, KeyDoorView: {}}
+      - {name: ItemHolder_01, ItemHolderView: {}}
+      - {name: PartCombiner_01, PartCombinerView: {}}
+      - {name: PoolSprite_01, SpritePool: {sprites: [UISprite, KeyDoor, KeyDoorRoom]}}
+      - {name: PoolTemplate_01}
+      - {name: PanelItem_01, active: false, children: [{name: Close}]}
+      - name: ButtonItemCtrl_01
+        Canvas: {}
+        children:
+          - {each: {i: [1, 2]}, name: ButtonItem_$i, Rect: {anchor: Bottom, at: [$i*70, 0], size: 60},
+             Image: {sprite: UISprite}, Button: {}, ButtonItemView: {},
+             children: [{name: Image_Item$i, Image: {}, ImageView: {}}]}
+    )",
+             {"PowerOn", "GetItem"});
+  }
+
+  static std::string Hand() { return ItemHolderVw::GetItemName(Params::Context(), "ItemHolder_01").ResultValue(); }
+  static std::string Slot(const char* name) {
+    return ButtonItemVw::GetItemNameDto(Params::Context(), name).ResultValue();
+  }
+
+  int SwitchesOn() {
+    return Get("Activatable_Canvas_TV").ActiveSelf() + IsShown("Activatable_Logo") + IsShown("Activatable_Led");
+  }
+};
+
+TEST_F(LockedSwitchParent, OpensOnceWithTheRightItemAndUsesItUp) {
+  Tap("KeyDoorRoom_01");
+  Tap("KeyDoor_01");
+  TapAndWait("ActivatableParentLock_TV");
+  TakeSounds();
+  log.Clear();
+
+  TapAndWait("ActivatableParentLock_TV");
+  Tap("ButtonItem_1");
+  TapAndWait("ActivatableParentLock_TV");
+  EXPECT_THAT(log.Infos(),
+              testing::IsSupersetOf({HasSubstr("No item"), HasSubstr("Can not unlock with the item KeyDoorRoom_01")}));
+  EXPECT_EQ(SwitchesOn(), 0);
+  EXPECT_EQ(Hand(), "KeyDoorRoom_01");
+
+  Tap("ButtonItem_2");
+  TapAndWait("ActivatableParentLock_TV");
+  EXPECT_EQ(SwitchesOn(), 3);
+  EXPECT_THAT(TakeSounds(), ElementsAre("PowerOn"));
+  EXPECT_EQ(Hand(), "");
+  EXPECT_EQ(Slot("ButtonItem_2"), "");
+
+  Reload();
+  EXPECT_EQ(SwitchesOn(), 3);
+  Tap("ButtonItem_1");
+  TapAndWait("ActivatableParentLock_TV");
+  EXPECT_EQ(Hand(), "KeyDoorRoom_01");
+  EXPECT_THAT(log.Errors(), IsEmpty());
+}
+
+}  // namespace
+}  // namespace tessavel::test
