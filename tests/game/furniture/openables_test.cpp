@@ -1,0 +1,229 @@
+#include "engine/physics.h"
+#include "escape/inventory/button_item_ctrl_view.h"
+#include "escape/locks/pass_holder.h"
+#include "game/furniture/locked_openables.h"
+#include "game/locks/lock_holders.h"
+#include "support/lock_fixture.h"
+
+namespace tessavel::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::StartsWith;
+
+class Openables : public LockFixture {
+ protected:
+  /// A drawer, 0.4 deep at z 3, with KeyDoor_01 in it. `drawer` is its name and component.
+  void LoadDrawer(const std::string& drawer, const std::string& inside = "", const std::string& beside = "") {
+    LoadWithLocks(R"(
+      - name: Shelf_01
+        pos: [-0.6, 0.5, 3]
+        children: [{name: KeyDoorRoom_01, BoxCollider: {size: 0.2}, RigidBody: {kinematic: true}, KeyDoorRoomView: {}}]
+      - name: DrawerParent_01
+        pos: [0, 0.5, 3]
+        DrawerParentView: {}
+        ZoomWorkerView: {_zoomPosOffset: [0, 0.6, -2]}
+        children:
+          - {)" + drawer +
+                  R"(, shapes: [{box: [0.6, 0.2, 0.4]}], BoxCollider: {},
+             children: [{name: KeyDoor_01, pos: [0.1, 0, 0], KeyDoorView: {}}, )" +
+                  inside + R"(]}
+          - {)" + beside +
+                  "}");
+  }
+
+  void LoadItemLockedDrawer(const std::string& fields = "") {
+    LoadDrawer("name: DrawerLock_01, DrawerLockView: {_drawerLockedSound: Locked, _waitSeconds: 0.1, " + fields + "}",
+               "{name: LockHolder_01, LockHolderView: {_lockItemName: KeyDoorRoom_01}}");
+    TapAndWait("KeyDoorRoom_01");
+    TapAndWait("DrawerLock_01");
+    TakeSounds();
+  }
+
+  /// That the drawer and its key stand at that depth.
+  void ExpectAt(const std::string& drawer, float z) {
+    EXPECT_TRUE(Near(Get(drawer).Position(), {0, 0.5F, z}));
+    EXPECT_TRUE(Near(Get("KeyDoor_01").Position(), {0.1F, 0.5F, z}));
+  }
+
+  static constexpr float Shut = 3, Out = 3 - 0.4F * 0.7F;
+};
+
+TEST_F(Openables, TheFirstTapOnADrawerZoomsAndTheNextOnesToggle) {
+  LoadDrawer("name: Drawer_01, DrawerView: {}");
+  Tap("Drawer_01");
+  Wait(0.3F);
+  Tap("Drawer_01");
+  Wait(0.3F);
+  EXPECT_EQ(ZoomTarget(), "DrawerParent_01");
+  ExpectAt("Drawer_01", Shut);
+
+  for (const float z : {Out, Shut}) {
+    Tap("Drawer_01");
+    ExpectAt("Drawer_01", z);
+    Reload();
+    ExpectAt("Drawer_01", z);
+  }
+  EXPECT_THAT(TakeSounds(), ElementsAre("DrawerOpen", "DrawerClose"));
+  EXPECT_THAT(log.Errors(), IsEmpty());
+}
+
+TEST_F(Openables, ADrawerFollowsItsFurnitureButIsMeasuredAlongTheWorldsDepth) {
+  LoadWithLocks(R"(
+      - name: Bed_01
+        pos: [0, 0.5, 3]
+        rot: [0, 90, 0]
+        ZoomWorkerView: {}
+        children: [{name: Drawer_01, DrawerView: {_drawerSlideRate: 0.5}, shapes: [{box: [0.6, 0.2, 0.4]}], BoxCollider: {}}]
+  )");
+  TapAndWait("Drawer_01");
+  TapAndWait("Drawer_01");
+  EXPECT_TRUE(Near(Get("Drawer_01").Position(), {-0.3F, 0.5F, 3}));
+}
+
+TEST_F(Openables, AForceCloseStoresTheRidersToo) {
+  LoadDrawer("name: Drawer_01, DrawerView: {}");
+  TapAndWait("Drawer_01");
+  TapAndWait("Drawer_01");
+  EXPECT_TRUE(DrawerView::ForceClose(&Get("Drawer_01")));
+  EXPECT_THAT(TakeSounds(), ElementsAre("DrawerOpen", "ForceClose"));
+  Reload();
+  ExpectAt("Drawer_01", Shut);
+}
+
+TEST_F(Openables, TwoPanelsThatMeetSlamShut) {
+  LoadWithLocks(R"(
+      - name: Closet_01
+        pos: [0, 0.5, 3]
+        ClosetView: {}
+        ZoomWorkerView: {_zoomPosOffset: [0, 0.6, -2]}
+        children:
+          - each: [{id: L, side: -1}, {id: R, side: 1}]
+            name: DoorPanel_$(id)_Closet_01
+            pos: [$side*0.1, 0, 0]
+            DoorPanelView: {}
+            BoxCollider: [{size: 0.1, center: [$side*0.3, 0, 0]}, {size: 0.3, center: [$side*0.5, 0, 0], trigger: true}]
+  )");
+  TapAndWait("DoorPanel_L_Closet_01");
+  TapAndWait("DoorPanel_L_Closet_01");
+  EXPECT_NEAR(Get("DoorPanel_L_Closet_01").EulerAngles().y, 85, 1e-3);
+  TapAndWait("DoorPanel_R_Closet_01");
+  EXPECT_TRUE(Near(Get("DoorPanel_L_Closet_01").Forward(), engine::kForward));
+  EXPECT_TRUE(Near(Get("DoorPanel_R_Closet_01").Forward(), engine::kForward));
+  EXPECT_THAT(TakeSounds(), ElementsAre("DoorRoomOpen", "DoorRoomOpen", "ForceClose", "ForceClose"));
+}
+
+TEST_F(Openables, AnItemLockUsesUpItsItemAndNoOther) {
+  LoadItemLockedDrawer();
+  TapAndWait("DrawerLock_01");
+  Hold("KeyDoor_01");
+  TapAndWait("DrawerLock_01");
+  ExpectAt("DrawerLock_01", Shut);
+  EXPECT_EQ(Held(), "KeyDoor_01");
+  EXPECT_THAT(TakeSounds(), ElementsAre("Locked", "Locked"));
+  EXPECT_FALSE(IsSaved());
+
+  Hold("KeyDoorRoom_01");
+  TapAndWait("DrawerLock_01");
+  ExpectAt("DrawerLock_01", Out);
+  EXPECT_EQ(Held(), "");
+  EXPECT_TRUE(IsSaved());
+  EXPECT_TRUE(ButtonItemCtrlVw::FindItemBtnAndDeleteItem(Params::Context(), Params::ButtonItemCtrlName,
+                                                         "KeyDoorRoom_01", {}, "UISprite")
+                  .IsError());
+
+  TapAndWait("DrawerLock_01");
+  ExpectAt("DrawerLock_01", Shut);
+  EXPECT_THAT(TakeSounds(), ElementsAre("DrawerOpen", "DrawerClose"));
+  EXPECT_THAT(log.Errors(), IsEmpty());
+}
+
+TEST_F(Openables, ARestartAtAnyMomentOfTheOpeningFindsTheRidersInPlace) {
+  for (const int frames : {0, 7, 14, 20}) {
+    SCOPED_TRACE(frames);
+    SaveFile::Forget();
+    LoadItemLockedDrawer();
+    Hold("KeyDoorRoom_01");
+    Tap("DrawerLock_01");
+    EXPECT_GT(Get("DrawerLock_01").Position().z, Shut - 0.05F);
+    Step(frames);
+    Reload();
+    ExpectAt("DrawerLock_01", Out);
+  }
+}
+
+TEST_F(Openables, NothingClosesOneWhileItIsOpening) {
+  LoadItemLockedDrawer("_drawerSlideTime: 2");
+  Hold("KeyDoorRoom_01");
+  TapAndWait("DrawerLock_01");
+  Tap("DrawerLock_01");
+  EXPECT_FALSE(DrawerView::ForceClose(&Get("DrawerLock_01")));
+  Wait(1.1F);
+  Reload();
+  ExpectAt("DrawerLock_01", Out);
+
+  EXPECT_TRUE(DrawerView::ForceClose(&Get("DrawerLock_01")));
+  ExpectAt("DrawerLock_01", Shut);
+  EXPECT_THAT(TakeSounds(), ElementsAre("DrawerOpen"));
+}
+
+TEST_F(Openables, ACodeLockedDrawerOpensOnlyWhenItsPanelSaysSo) {
+  LoadDrawer("name: DrawerPassLock_01, DrawerPassLockView: {_drawerLockedSound: Locked, canWorkAfterUnlocked: false}",
+             "", "name: PassLockHolder_TES01, PassLockHolderView: {}");
+  Node& drawer = Get("DrawerPassLock_01");
+  EXPECT_OK(PassHolderVw::SetPass(Params::Context(), Params::PassHolderName, "Pass_926"));
+  TapAndWait(drawer.Name());
+  TapAndWait(drawer.Name());
+  EXPECT_FALSE(DrawerPassLockView::PassUnlockedAndOpen(drawer));
+  EXPECT_THAT(log.Errors(), ElementsAre(HasSubstr("Can not unlock with the item KeyDrawer_DrawerPassLock_01")));
+
+  EXPECT_EQ(PassLockHolderView::Unlock(Params::PassHolderName, Get<PassLockHolderView>("PassLockHolder_TES01")),
+            LockResult::Unlocked);
+  EXPECT_TRUE(DrawerPassLockView::PassUnlockedAndOpen(drawer));
+  Reload();
+  ExpectAt("DrawerPassLock_01", Out);
+  TapAndWait("DrawerPassLock_01");
+  ExpectAt("DrawerPassLock_01", Out);
+  EXPECT_THAT(TakeSounds(), ElementsAre("Locked", "DrawerOpen"));
+}
+
+TEST_F(Openables, AMissingPieceOfTheSceneIsAnErrorLine) {
+  LoadWithLocks(R"(
+      - name: Desk_01
+        pos: [0, 0.5, 3]
+        children:
+          - {name: DoorPanelLock_01, pos: [-0.4, 0, 0], BoxCollider: {size: 0.2}, DoorPanelLockView: {}}
+          - {name: DrawerPassLock_01, BoxCollider: {size: 0.2}, DrawerPassLockView: {}}
+          - {name: Drawer_01, DrawerView: {}}
+          - {name: DoorPanel_01, DoorPanelView: {}}
+  )");
+  TapAndWait("DoorPanelLock_01");
+  TapAndWait("DrawerPassLock_01");
+  EXPECT_FALSE(DrawerView::OpenOrClose(Get("Camera_01"), Get("Drawer_01"), {0, 0, -1}, false, 1, "", ""));
+  EXPECT_FALSE(DoorPanelView::OpenOrClose(Get("Camera_01"), Get("DoorPanel_01"), {0, 1, 0}, false, 85, "", ""));
+  EXPECT_FALSE(DoorPanelPassLockView::PassUnlockedAndOpen(Get("DoorPanel_01")));
+  EXPECT_THAT(log.Errors(),
+              ElementsAre(HasSubstr("with component LockHolderView"), "PassLockHolderView not found",
+                          "ZoomWorkerView not found", "DrawerPassLock_01 has no ZoomWorkerView in ancestors.",
+                          "Drawer_01 has no mesh", StartsWith("DoorPanelView.OpenOrClose: ErrMsg { "),
+                          "DoorPanel_01 has no component: DoorPanelPassLockView"));
+}
+
+TEST_F(Openables, AFallingThingDropsStraightAndFreezesWhereItLands) {
+  LoadWithLocks(R"(
+      - {name: Dish, BoxCollider: {size: [1, 0.2, 1]}}
+      - name: Machine
+        children:
+          - {name: Ball, pos: [0, 0.3, 0], RigidBody: {}, BoxCollider: {size: 0.1, center: [0, 0.05, 0]},
+             CollisionView: {initialParentName: Machine}}
+  )");
+  EXPECT_EQ(Get<engine::RigidBody>("Ball").Constraints(), 122);
+  Wait(1);
+  EXPECT_EQ(Get<engine::RigidBody>("Ball").Constraints(), 126);
+  EXPECT_TRUE(Near(Get("Ball").Position(), {0, 0.1F, 0}, 0.03F));
+}
+
+}  // namespace
+}  // namespace tessavel::test
