@@ -4,7 +4,9 @@
 #include "game/effects/components.h"
 #include "game/flow/components.h"
 #include "game/flow/save_file.h"
+#include "game/furniture/components.h"
 #include "game/items/components.h"
+#include "game/locks/components.h"
 #include "game/switches/components.h"
 #include "stage/components.h"
 
@@ -19,6 +21,8 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
   AddCameraComponents(registry);
   AddEffectComponents(registry);
   AddSwitchComponents(registry);
+  AddLockComponents(registry);
+  AddFurnitureComponents(registry);
 }
 
 void ForgetGameState() { SaveFile::Forget(); }
