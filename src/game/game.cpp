@@ -1,6 +1,7 @@
 #include "game/game.h"
 
 #include "game/camera/components.h"
+#include "game/chess/components.h"
 #include "game/effects/components.h"
 #include "game/flow/components.h"
 #include "game/flow/save_file.h"
@@ -18,6 +19,7 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
   AddStageComponents(registry);
   AddFlowComponents(registry);
   AddItemComponents(registry);
+  AddChessComponents(registry);
   AddCameraComponents(registry);
   AddEffectComponents(registry);
   AddSwitchComponents(registry);

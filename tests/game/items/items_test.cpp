@@ -1,0 +1,137 @@
+#include "engine/handlers.h"
+#include "engine/physics.h"
+#include "escape/inventory/item.h"
+#include "game/items/item_bar.h"
+#include "game/items/riders.h"
+#include "support/inventory_fixture.h"
+
+namespace tessavel::test {
+namespace {
+
+using engine::RigidBody;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class Items : public InventoryFixture {
+ protected:
+  /// The things lie in a row on "Shelf_01", each named with its kind and "_07".
+  void LoadShelf(const std::vector<std::string>& kinds, int slots, const std::string& body = "{kinematic: true}") {
+    std::string room = R"(
+      - {name: ItemPool_01, children: [{name: Remote_07, RemoteView: {}}]}
+      - name: Shelf_01
+        pos: [0, 0, 3]
+        BoxCollider: {size: [2, 0.2, 1], center: [0, -0.3, 0]}
+        children:)";
+    for (std::size_t i = 0; i < kinds.size(); ++i) {
+      room += fmt::format(
+          "\n          - {{name: {0}_07, {0}View: {{}}, RigidBody: {1}, pos: [{2}*0.2 - 0.7, 0, 0], "
+          "BoxCollider: {{size: 0.15}}}}",
+          kinds[i], body, i);
+    }
+    LoadWithInventory(room, slots);
+  }
+
+  RigidBody& Body(const std::string& name) { return Get<RigidBody>(name); }
+};
+
+TEST_F(Items, AKeyGoesFromTheRoomToTheBarAndTheHandAndIsUsedUp) {
+  LoadShelf({"KeyDoor", "KeyDoorRoom"}, 3, "{constraints: 126}");
+  Tap("KeyDoorRoom_07");
+  Tap("KeyDoor_07");
+  EXPECT_THAT(TakeSounds(), ElementsAre("GetItem", "GetItem"));
+  EXPECT_TRUE(Body("KeyDoor_07").IsKinematic());
+
+  Tap("ButtonItem_1");
+  Tap("ButtonItem_1");
+  EXPECT_FALSE(IsShown("PanelItem_01")) << "the second press came too soon";
+  Wait(0.3F);
+  Tap("ButtonItem_1");
+  EXPECT_TRUE(IsShown("KeyDoor_Pool"));
+  EXPECT_EQ(Get("KeyDoor_Pool").LocalScale(), Vec3(Params::MagnificationRateInItemPanel.at("KeyDoor_Pool")));
+
+  Reload();
+  EXPECT_FALSE(IsShown("KeyDoor_07"));
+  EXPECT_EQ(InSlot(0), "KeyDoorRoom_07");
+  EXPECT_EQ(InHand(), "KeyDoor_07");
+  EXPECT_TRUE(UseUpHeldItem("ItemHolder_01", "KeyDoor_07"));
+  EXPECT_EQ(InHand(), "");
+  EXPECT_EQ(InSlot(1), "");
+  EXPECT_EQ(ItemVw::GetCount(PartItemTyp::Remote, Params::Context(), "Remote_07").ValueOr(0), 1U);
+  EXPECT_THAT(log.Errors(), IsEmpty());
+}
+
+TEST_F(Items, EveryPartKnowsItsPartnerAndTheFinishedItem) {
+  const std::array<std::string, 3> cases[] = {{"PcKeyboard", "PcMouse", "PcKeyboardAndMouse"},
+                                              {"PcMouse", "PcKeyboard", "PcKeyboardAndMouse"},
+                                              {"ScrewdriverGrip", "ScrewdriverEdge", "Screwdriver"},
+                                              {"ScrewdriverEdge", "ScrewdriverGrip", "Screwdriver"},
+                                              {"RemoteEmpty", "RemoteBattery", "Remote"},
+                                              {"RemoteBattery", "RemoteEmpty", "Remote"}};
+  for (const auto& [first, second, item] : cases) {
+    SCOPED_TRACE(first);
+    CacheMd::DeleteAllContents();
+    LoadShelf({first, second}, 2);
+    Tap(first + "_07");
+    Tap(second + "_07");
+    for (const char* slot : {"ButtonItem_0", "ButtonItem_0", "ButtonItem_1"}) TapAndWait(slot);
+    EXPECT_EQ(InHand(), item + "_07");
+    EXPECT_EQ(InSlot(1), "");
+    EXPECT_EQ(Get(item + "_Pool").LocalScale(), Vec3(Params::MagnificationRateInItemPanel.at(item + "_Pool")));
+    EXPECT_THAT(TakeSounds(), ElementsAre("GetItem", "GetItem", "ItemCombine"));
+  }
+  EXPECT_THAT(log.Errors(), IsEmpty());
+}
+
+TEST_F(Items, WithAFullBarAThingStaysWhereItIs) {
+  LoadShelf({"KeyDoor", "KeyDoorRoom", "PcMouse"}, 1);
+  for (const char* name : {"KeyDoor_07", "KeyDoorRoom_07", "PcMouse_07"}) TapAndWait(name);
+  EXPECT_THAT(TakeSounds(), ElementsAre("GetItem"));
+  Reload();
+  EXPECT_TRUE(IsShown("KeyDoorRoom_07"));
+  UseUpHeldItem("ItemHolder_01", "KeyDoor_07");
+  Tap("PcMouse_07");
+  EXPECT_EQ(InSlot(0), "PcMouse_07");
+}
+
+TEST_F(Items, EachKindComesToRestInItsOwnWay) {
+  const std::vector<std::string> kinds{"KeyDoor",    "KeyDoorRoom", "RemoteEmpty",     "RemoteBattery",
+                                       "PcKeyboard", "PcMouse",     "ScrewdriverGrip", "ScrewdriverEdge"};
+  LoadShelf(kinds, 1, "{}");
+  Wait(1);
+  for (std::size_t i = 0; i < kinds.size(); ++i) {
+    const bool frozen = i < 4;
+    EXPECT_EQ(Body(kinds[i] + "_07").Constraints(), frozen ? 126 : 0) << kinds[i];
+    EXPECT_EQ(Body(kinds[i] + "_07").IsKinematic(), !frozen) << kinds[i];
+  }
+
+  Body("KeyDoor_07").SetConstraints(0);
+  const engine::Collision fromAbove{Get<engine::BoxCollider>("Shelf_01"),
+                                    {Get("KeyDoor_07").Position() + Vec3(0, 0.1F, 0)}};
+  Get<engine::CollisionHandler>("KeyDoor_07").OnCollision(fromAbove);
+  EXPECT_EQ(Body("KeyDoor_07").Constraints(), 0);
+}
+
+TEST_F(Items, RidersKeepThePoseThatTheirFurnitureGaveThem) {
+  LoadShelf({"KeyDoor", "KeyDoorRoom", "PcKeyboard"}, 1);
+  Get("Shelf_01").SetPosition({0, 0, 2});
+  for (const Node* rider : Get("Shelf_01").Children()) {
+    EXPECT_TRUE(IsItemOrPart(*rider));
+    SaveItemOrPartPose(*rider);
+  }
+  EXPECT_FALSE(IsItemOrPart(Get("Remote_07")));
+  Reload();
+  for (const Node* rider : Get("Shelf_01").Children()) EXPECT_FLOAT_EQ(rider->Position().z, 2) << rider->Name();
+}
+
+TEST_F(Items, APressWithoutTheTemplatePoolIsAnErrorLine) {
+  LoadShelf({"KeyDoor"}, 1);
+  Tap("KeyDoor_07");
+  Get("PoolTemplate_01").SetActive(false);
+  Tap("ButtonItem_0");
+  EXPECT_THAT(log.Errors(), Contains("Error: SceneNodeMd.FindActive: SceneNode not found: PoolTemplate_01"));
+  EXPECT_EQ(InHand(), "");
+}
+
+}  // namespace
+}  // namespace tessavel::test

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <fmt/format.h>
+
+#include "escape/inventory/button_item.h"
+#include "escape/inventory/item_holder.h"
+#include "game/flow/components.h"
+#include "game/items/components.h"
+#include "game/level/params.h"
+#include "support/room_fixture.h"
+
+namespace tessavel::test {
+
+/// A room with all that the inventory needs.
+class InventoryFixture : public RoomFixture {
+ protected:
+  InventoryFixture() {
+    AddFlowComponents(registry);
+    AddItemComponents(registry);
+  }
+
+  /// As LoadRoom. The slots are "ButtonItem_0" and so on.
+  void LoadWithInventory(const std::string& nodes, int slots, std::vector<std::string> clips = {}) {
+    const std::vector<std::string> kinds{"KeyDoor",     "KeyDoorRoom",        "QueenBlack",      "PcKeyboard",
+                                         "PcMouse",     "PcKeyboardAndMouse", "ScrewdriverGrip", "ScrewdriverEdge",
+                                         "Screwdriver", "RemoteEmpty",        "RemoteBattery",   "Remote"};
+    clips.insert(clips.end(), {"GetItem", "ItemCombine"});
+    AddSprites(kinds);
+    AddSprites({"UISprite"});
+    AddFile("inventory.yaml", R"(
+      params: {kinds: , sprites: , slots: }
+      nodes:
+        - {name: ItemHolder_01, ItemHolderView: {}}
+        - {name: PartCombiner_01, PartCombinerView: {}}
+        - {name: PoolSprite_01, SpritePool: {sprites: $sprites}}
+        - {name: PoolTemplate_01, children: [{each: {kind: $kinds}, name: $kind_Pool, active: false}]}
+        - {name: PanelItem_01, active: false, children: [{name: Close}]}
+        - name: ButtonItemCtrl_01
+          Canvas: {}
+          children:
+            - each: {i: $slots}
+              name: ButtonItem_$i
+              Rect: {anchor: Bottom, at: [$i*80, 0], size: 70}
+              Image: {sprite: UISprite}
+              Button: {}
+              ButtonItemView: {}
+              children: [{name: Image_$i, Image: {}, ImageView: {}}]
+    )");
+    const std::string inventory =
+        fmt::format("{{include: inventory, with: {{kinds: [{0}], sprites: [UISprite, {0}], slots: {1}}}}}",
+                    fmt::join(kinds, ", "), slots);
+    LoadRoom(nodes + "\n      - " + inventory, clips);
+  }
+
+  static std::string InSlot(int slot) {
+    return ButtonItemVw::GetItemNameDto(Params::Context(), "ButtonItem_" + std::to_string(slot)).ResultValue();
+  }
+
+  static std::string InHand() { return ItemHolderVw::GetItemName(Params::Context(), "ItemHolder_01").ResultValue(); }
+};
+
+}  // namespace tessavel::test
