@@ -2,6 +2,8 @@
 #include "engine/widgets.h"
 #include "game/camera/navigation_buttons.h"
 #include "game/camera/zoom_worker.h"
+#include "game/locks/components.h"
+#include "game/panels/components.h"
 #include "support/room_fixture.h"
 
 namespace tessavel::test {
@@ -114,6 +116,32 @@ TEST_F(Navigation, OnlyThePresentTargetAnswersDuringAFlight) {
               ElementsAre("Error: CameraPr.Zoom: Camera is updating.", "Error: CameraPr.GoHome: Camera is updating."));
   Wait(0.35F);
   EXPECT_EQ(ZoomWorkerView::GoHome(Cam(), 0.25F), ZoomResult::Zooming);
+}
+
+TEST_F(Navigation, KeysDarkenOnlyWhileTheirKeypadIsZoomedOn) {
+  AddLockComponents(registry);
+  AddPanelComponents(registry);
+  LoadRoom(R"(
+      - {name: PassHolder_01, PassHolderView: {}}
+      - name: KeyParent_01
+        pos: [0, 0.5, 3]
+        BoxCollider: {size: [1, 1, 0.1], center: [0, 0, 0.1]}
+        KeyParentView: {}
+        ZoomWorkerView: {}
+        children:
+          - {name: PassLockHolder_Ph01, PassLockHolderView: {}}
+          - Canvas: {mode: World}
+            children:
+              - {name: TextHolder_01, TextHolderView: {}, Label: {}}
+              - {name: ButtonKey_1, Button: {}, Label: {}, ButtonKeyView: {}}
+  )");
+  for (const char* wayOut : {"Button_Back", "Button_Home"}) {
+    TapAndWait("KeyParent_01");
+    EXPECT_EQ(Get<engine::Button>("ButtonKey_1").Colors().pressed, (Color{0.5F, 0.5F, 0.5F, 1}));
+    TapAndWait(wayOut);
+    EXPECT_EQ(Get<engine::Button>("ButtonKey_1").Colors().pressed, (Color{1, 1, 1, 1}));
+  }
+  EXPECT_THAT(log.Errors(), IsEmpty());
 }
 
 TEST_F(Navigation, AReceiverChoosesItsTargetOrSaysWhyNot) {
