@@ -77,6 +77,7 @@ class Renderer::Impl {
   void PrepareOneMore() {
     if (solids_.Prepare()) return;
     if (atlas_) return buffers_->Prepare();
+    glReleaseShaderCompiler();
     atlas_.emplace();
   }
 

@@ -38,6 +38,9 @@ Program::Program(const std::string& source, const std::string& defines) : name_(
     glDeleteShader(shader);
   }
   glLinkProgram(name_);
+  GLuint shaders[2] = {};
+  glGetAttachedShaders(name_, std::size(shaders), nullptr, shaders);
+  for (const GLuint shader : shaders) glDetachShader(name_, shader);  // which frees it
   GLint linked = GL_FALSE;
   glGetProgramiv(name_, GL_LINK_STATUS, &linked);
   if (linked == GL_FALSE) {

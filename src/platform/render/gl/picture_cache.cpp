@@ -15,7 +15,7 @@ namespace tessavel::platform {
 namespace {
 
 constexpr float MinSize = 64, MaxSize = 1024;
-constexpr size_t TexelBudget = 2'000'000;
+constexpr size_t TexelBudget = 1'200'000;
 
 using Texels = std::vector<glm::u8vec4>;
 
@@ -37,11 +37,13 @@ Texels Halve(const Texels& texels, glm::ivec2 size, glm::ivec2 half) {
 }  // namespace
 
 const PictureTexture& PictureCache::Get(const std::string& file, float pixels, bool repeat) {
-  const auto size = std::bit_ceil(static_cast<unsigned>(std::min(std::max(MinSize, pixels), MaxSize)));
-  const Key key{file, static_cast<int>(size), repeat};
+  auto size = std::bit_ceil(static_cast<unsigned>(std::min(std::max(MinSize, pixels), MaxSize)));
+  if (!repeat && size >= 512 && pixels <= size * 0.75f) size = size * 3 / 4;
+  const Key key{file, repeat, static_cast<int>(size)};
   auto found = entries_.lower_bound(key);
-  while (found != entries_.end() && found->first.File == file && found->first.Repeat != repeat) ++found;
-  if (found == entries_.end() || found->first.File != file) found = entries_.emplace(key, Entry{Load(key), 0}).first;
+  if (found == entries_.end() || found->first.File != file || found->first.Repeat != repeat) {
+    found = entries_.emplace(key, Entry{Load(key), 0}).first;
+  }
   found->second.LastUse = frame_;
   return found->second.Image;
 }
@@ -73,6 +75,8 @@ PictureTexture PictureCache::Load(const Key& key) const {
     }
   }
 
+  bitmap.reset();
+
   const int levels = std::bit_width(static_cast<unsigned>(std::max(size.x, size.y)));
   PictureTexture picture{gl::MakeTexture(GL_RGBA8, size, levels), size, opaque};
   if (key.Repeat) {
@@ -88,6 +92,15 @@ PictureTexture PictureCache::Load(const Key& key) const {
 }
 
 void PictureCache::Trim() {
+  // Once a picture has been drawn larger, that one serves for all.
+  for (auto entry = entries_.begin(); entry != entries_.end();) {
+    const auto next = std::next(entry);
+    const bool outgrown =
+        next != entries_.end() && next->first.File == entry->first.File && next->first.Repeat == entry->first.Repeat;
+    if (outgrown) entries_.erase(entry);
+    entry = next;
+  }
+
   size_t total = 0;
   const auto texels = [](const Entry& entry) { return static_cast<size_t>(entry.Image.Size.x) * entry.Image.Size.y; };
   for (const auto& [key, entry] : entries_) total += texels(entry);

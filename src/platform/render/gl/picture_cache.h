@@ -27,8 +27,8 @@ class PictureCache {
  private:
   struct Key {
     std::string File;
-    int Size;
     bool Repeat;
+    int Size;
     auto operator<=>(const Key&) const = default;
   };
   struct Entry {

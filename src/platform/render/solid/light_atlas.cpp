@@ -9,7 +9,7 @@ namespace {
 /// Tiles of one solid are lit in groups, which share the search for what shades them.
 constexpr size_t TilesPerGroup = 6;
 /// The tiles that are held in memory before they are sent to the texture.
-constexpr size_t GroupsPerRound = 1024;
+constexpr size_t GroupsPerRound = 512;
 
 struct TileWork {
   uint32_t PatchIndex;

@@ -10,7 +10,7 @@ namespace tessavel::platform {
 /// then stays until it goes stale; so drawing it costs one texture look-up, however many lamps there are.
 class LightAtlas {
  public:
-  static constexpr glm::ivec2 Size{2048, 1024};
+  static constexpr glm::ivec2 Size{1536, 1024};
 
   LightAtlas() : texture_(gl::MakeTexture(GL_RGBA8, Size)), packer_(Size) {}
 

@@ -12,7 +12,7 @@ namespace {
 
 constexpr float PixelsPerTexel = 6;
 constexpr float FinestTexel = 0.002f, CoarsestTexel = 0.05f;
-constexpr size_t VertexBudget = 200'000;
+constexpr size_t VertexBudget = 150'000;
 
 bool IsClear(const engine::Material& material) { return material.opacity * material.color.a < 1; }
 
