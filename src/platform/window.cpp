@@ -5,6 +5,10 @@
 #include <chrono>
 #include <thread>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include "engine/log.h"
 #include "platform/browser.h"
 #include "platform/mixer.h"
@@ -113,6 +117,11 @@ std::filesystem::path ProgramFolder() {
 }
 
 int RunInWindow(const Application& application, const std::filesystem::path& folder) {
+#ifdef __GLIBC__
+  // Pictures of a few megabytes come and go. Kept off the heap, they leave no holes in it.
+  mallopt(M_MMAP_THRESHOLD, 2 << 20);
+  mallopt(M_TRIM_THRESHOLD, 4 << 20);
+#endif
   CatchQuitSignals();
   try {
     return Window(application, folder).Run() ? 0 : 1;

@@ -28,6 +28,11 @@ View ViewOf(const engine::Camera& camera, int height) {
           .PixelSlope = 2 / (projection[1][1] * height)};
 }
 
+/// The part of the screen that shows a canvas in the world.
+Aabb AreaOf(const engine::DrawnCanvas& canvas, const SolidWorld& world) {
+  return world.GetSight().Find({glm::vec3(0), glm::vec3(canvas.size, 0)}, canvas.canvas->ToWorld());
+}
+
 bool HasDepth(const engine::CameraPass& pass) { return !pass.meshes.empty() || !pass.world_canvases.empty(); }
 
 }  // namespace
@@ -91,7 +96,10 @@ class Renderer::Impl {
     const size_t fingerprint = FingerprintOf(picture);
     Aabb changed = std::exchange(fingerprint_, fingerprint) != fingerprint ? WholeScreen : Aabb{};
     for (const engine::CameraPass& pass : picture.passes) {
-      changed.Add(worlds_[pass.camera].Update(pass.meshes, LightingOf(pass.lights, ViewOf(*pass.camera, height))));
+      SolidWorld& world = worlds_[pass.camera];
+      changed.Add(world.Update(pass.meshes, LightingOf(pass.lights, ViewOf(*pass.camera, height))));
+      if (!world.Reshaded()) continue;
+      for (const engine::DrawnCanvas& canvas : pass.world_canvases) changed.Add(AreaOf(canvas, world));
     }
     changed.Add(particleArea_);
     changed.Add(ParticleArea(picture));
@@ -168,7 +176,7 @@ class Renderer::Impl {
       const glm::vec3 centre = toWorld * glm::vec4(canvas.size / 2.f, 0, 1);
       const glm::vec3 normal = -canvas.canvas->GetNode().Forward();
       if (glm::dot(normal, view.Eye - centre) <= 0) continue;
-      if (!world.GetSight().Sees({glm::vec3(0), glm::vec3(canvas.size, 0)}, toWorld)) continue;
+      if (AreaOf(canvas, world).Empty()) continue;
       const glm::vec3 lit = glm::clamp(world.BrightnessAt(centre, normal), 0.45f, 1.f);
       const glm::vec3 brightness = glm::mix(lit, glm::vec3(1), std::min(canvas.canvas->Glow(), 1.f));
       flats.emplace(glm::distance(centre, view.Eye), [&, brightness] { widgets.AddInWorld(canvas, view, brightness); });

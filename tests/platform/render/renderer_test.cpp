@@ -232,6 +232,9 @@ TEST_F(RendererTest, RedrawsOnlyWhatIsInSightAndLeavesNoTrail) {
       [&] {
         Scene().Find("Fan")->SetEulerAngles({0, 80, 0});
       },
+      [&] {
+        Scene().Find("Crate")->SetPosition({-0.4, 0.5, 0.2});
+      },
       [&] { Scene().Find<engine::Label>("Note")->SetText("B"); },
       [&] { Scene().Find("Steam")->SetActive(true), engine_.Step(0.3f); },
       [&] { engine_.Step(0.3f); },

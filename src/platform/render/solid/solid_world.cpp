@@ -84,15 +84,20 @@ void SolidWorld::NoteChange(const Model& model) {
 }
 
 template <typename Affected>
-void SolidWorld::MarkStale(const Affected& affected) {
+Aabb SolidWorld::MarkStale(const Affected& affected) {
+  Aabb area;
   for (Model* model : shown_) {
     if (!affected(model->Bounds)) continue;
     for (Solid& solid : model->Solids) {
       if (solid.Renditions.empty() || !affected(solid.Bounds)) continue;
-      EachTile(solid,
-               [&](LightTile& tile) { tile.Stale = tile.Stale || affected(tile.Bounds.Transformed(solid.World)); });
+      EachTile(solid, [&](LightTile& tile) {
+        if (tile.Stale || !affected(tile.Bounds.Transformed(solid.World))) return;
+        tile.Stale = true;
+        area.Add(sight_.Find(tile.Bounds, solid.World));
+      });
     }
   }
+  return area;
 }
 
 bool SolidWorld::Relight(Lighting lighting) {
@@ -153,15 +158,15 @@ Aabb SolidWorld::Update(std::span<const engine::Mesh* const> meshes, Lighting li
 
   const bool relit = Relight(std::move(lighting));
   for (const Change& change : changes_) {
-    MarkStale([&](const Aabb& region) {
+    changed.Add(MarkStale([&](const Aabb& region) {
       return region.SquaredDistance(change.Bounds) < change.Reach * change.Reach ||
              std::ranges::any_of(lighting_.Sources, [&](const LightSource& source) {
                return source.Shadows && region.Distance(source.Position) < source.Range &&
                       source.MayShade(change.Bounds, region);
              });
-    });
+    }));
   }
-  return rebuild || relit || !changes_.empty() ? WholeScreen : changed;
+  return rebuild || relit ? WholeScreen : changed;
 }
 
 void SolidWorld::FindSolids(const View& view) {

@@ -24,6 +24,8 @@ class SolidWorld {
   /// Drops all that has been built and lit.
   void Forget();
 
+  /// Whether the last Update moved any shadows.
+  bool Reshaded() const { return !changes_.empty(); }
   const Lighting& Lights() const { return lighting_; }
   const OccluderTree& Occluders() const { return occluders_; }
   /// As of the last Look.
@@ -51,7 +53,7 @@ class SolidWorld {
   /// Returns whether it differs.
   bool Relight(Lighting lighting);
   template <typename Affected>
-  void MarkStale(const Affected& affected);
+  Aabb MarkStale(const Affected& affected);  // returns the part of the screen that it touched
   void FindSolids(const View& view);
   void FindPatches(const View& view);
   void Trim();
