@@ -6,8 +6,10 @@
 #include "game/flow/components.h"
 #include "game/flow/save_file.h"
 #include "game/furniture/components.h"
+#include "game/hints/components.h"
 #include "game/items/components.h"
 #include "game/locks/components.h"
+#include "game/panels/components.h"
 #include "game/switches/components.h"
 #include "stage/components.h"
 
@@ -18,6 +20,7 @@ std::vector<std::string> BuildList() { return {FirstScene, "GameScene", "Setting
 void RegisterGameComponents(engine::ComponentRegistry& registry) {
   AddStageComponents(registry);
   AddFlowComponents(registry);
+  AddHintComponents(registry);
   AddItemComponents(registry);
   AddChessComponents(registry);
   AddCameraComponents(registry);
@@ -25,6 +28,7 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
   AddSwitchComponents(registry);
   AddLockComponents(registry);
   AddFurnitureComponents(registry);
+  AddPanelComponents(registry);
 }
 
 void ForgetGameState() { SaveFile::Forget(); }
