@@ -48,24 +48,24 @@ void DisableAll(Node& panel) {
 
 /// What a panel does with its kind of input.
 struct InputKind {
-  std::string_view PanelType;
+  std::string_view Prefix;  ///< of the panel's name
   Array<std::string> (*Names)(Node& panel);
   std::string (*GatherCode)(Node& panel, std::int32_t numberMod);
   void (*Disable)(Node& panel);
 };
 
 template <class Input>
-constexpr InputKind KindFor(std::string_view panelType) {
-  return {panelType, CodePanel::InputNames<Input>, GatherCode<Input>, DisableAll<Input>};
+constexpr InputKind KindFor(std::string_view prefix) {
+  return {prefix, CodePanel::InputNames<Input>, GatherCode<Input>, DisableAll<Input>};
 }
 
-constexpr InputKind InputKinds[] = {KindFor<DiskCounterView>("DiskCounterParent"),
-                                    KindFor<ButtonCounterView>("ButtonCounterParent"),
-                                    KindFor<PieceCounterView>("PieceCounterParent")};
+constexpr InputKind InputKinds[] = {KindFor<DiskCounterView>("Disk"), KindFor<ButtonCounterView>("Button"),
+                                    KindFor<PieceCounterView>("Piece")};
 
-const InputKind* FindKind(const Node& panel) {
+/// The kind whose prefix, followed by `rest`, begins the panel's name.
+const InputKind* FindKind(const Node& panel, std::string_view rest = "CounterParent") {
   for (const InputKind& kind : InputKinds) {
-    if (panel.Name().starts_with(kind.PanelType)) return &kind;
+    if (panel.Name().starts_with(std::string(kind.Prefix).append(rest))) return &kind;
   }
   return nullptr;
 }
@@ -97,7 +97,7 @@ void CounterParentView::OnStart() {
   Node& panel = GetNode();
   const PassLockHolderView* lock = CodePanel::FindLock(panel);
   if (!lock) return;
-  const InputKind* kind = FindKind(panel);
+  const InputKind* kind = FindKind(panel, "");
   const Array<std::string> names = kind ? kind->Names(panel) : Array<std::string>();
   if (!CodePanel::Tolerated(InputableParentVw::Start(Params::Context(), panel, names, {}, lock->Name()))) return;
   if (panel.ActiveInHierarchy() && IsUnlocked(panel)) Retire();
