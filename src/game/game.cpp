@@ -26,6 +26,7 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
   AddCameraComponents(registry);
   AddEffectComponents(registry);
   AddSwitchComponents(registry);
+  AddPanelComponents(registry);
   AddLockComponents(registry);
   AddFurnitureComponents(registry);
   AddPanelComponents(registry);
