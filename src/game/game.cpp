@@ -29,7 +29,6 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
   AddPanelComponents(registry);
   AddLockComponents(registry);
   AddFurnitureComponents(registry);
-  AddPanelComponents(registry);
 }
 
 void ForgetGameState() { SaveFile::Forget(); }
