@@ -4,7 +4,6 @@
 
 #include "engine/loading/scene_builder.h"
 #include "engine/mailbox.h"
-#include "engine/picture.h"
 #include "engine/scheduler.h"
 #include "engine/simulation.h"
 #include "engine/tap_router.h"
@@ -159,13 +158,6 @@ void Engine::Shutdown() {
   CancelLoad();
   scene_->End();
   services_.preferences.Save();
-}
-
-bool Engine::DrawIfChanged(Display& display) {
-  if (drawn_revision_ == revision_) return false;
-  display.Draw(TakePicture(*scene_));
-  drawn_revision_ = revision_;
-  return true;
 }
 
 /// Does what had to wait until no handler was running.

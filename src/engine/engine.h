@@ -97,8 +97,6 @@ class Engine {
 
   /// Grows whenever the picture may have changed. Setting an equal value or changing a hidden node leaves it alone.
   std::uint64_t Revision() const { return revision_; }
-  /// Draws unless the picture is the one drawn last; tells whether it drew.
-  bool DrawIfChanged(Display& display);
 
  private:
   friend class Mailbox;
@@ -124,7 +122,6 @@ class Engine {
   int screen_width_ = 720;
   int screen_height_ = 1280;
   std::uint64_t revision_ = 1;
-  std::uint64_t drawn_revision_ = 0;
   bool focused_ = true;
   bool quit_asked_ = false;
   bool has_quit_ = false;

@@ -13,14 +13,6 @@
 /// What the engine needs of the outside. stand_ins.h has an in-memory form of each.
 namespace tessavel::engine {
 
-struct Picture;
-
-class Display {
- public:
-  virtual ~Display() = default;
-  virtual void Draw(const Picture& picture) = 0;
-};
-
 /// Plays clips on voices. Each audio source has a voice of its own, which sounds one clip at a time.
 class SoundOutput {
  public:

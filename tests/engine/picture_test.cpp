@@ -7,19 +7,14 @@ namespace {
 
 using PictureTest = ProbeTest;
 
-struct CountingDisplay : Display {
-  void Draw(const Picture&) override { ++count; }
-  int count = 0;
-};
-
 TEST_F(PictureTest, OnlyAVisibleChangeIsDrawn) {
   Load(R"(
     - {name: Shown, shapes: [{box: 1}]}
     - {name: Hidden, active: false, children: [{name: Fan, shapes: [{box: 1}], Canvas: {}, Label: {}}]}
     - {name: Note, Canvas: {}, Label: {text: A}}
   )");
-  CountingDisplay display;
-  EXPECT_TRUE(GetEngine().DrawIfChanged(display));
+  std::uint64_t drawn = GetEngine().Revision();
+  const auto changed = [&] { return std::exchange(drawn, GetEngine().Revision()) != GetEngine().Revision(); };
 
   Get("Shown").SetPosition(Get("Shown").Position());
   Get("Shown").SetActive(true);
@@ -27,7 +22,7 @@ TEST_F(PictureTest, OnlyAVisibleChangeIsDrawn) {
   Get<Label>("Fan").SetText("B");
   Get<Label>("Note").SetText("A");
   TapAt({10, 10});
-  EXPECT_FALSE(GetEngine().DrawIfChanged(display));
+  EXPECT_FALSE(changed());
 
   const std::function<void()> changes[] = {
       [&] { Get("Shown").SetPosition({1, 0, 0}); }, [&] { Get("Hidden").SetActive(true); },
@@ -36,9 +31,8 @@ TEST_F(PictureTest, OnlyAVisibleChangeIsDrawn) {
   };
   for (const auto& change : changes) {
     change();
-    EXPECT_TRUE(GetEngine().DrawIfChanged(display)) << "change " << &change - changes;
+    EXPECT_TRUE(changed()) << "change " << &change - changes;
   }
-  EXPECT_EQ(display.count, 7);
 }
 
 TEST_F(PictureTest, EachCameraDrawsItsLayersInDepthOrder) {
