@@ -14,6 +14,7 @@
 //    only then changes the scene.
 //
 // Nothing here wraps an error, so each operation can add WrapErr to just the steps that it answers for.
+// posed_element.h has more for the elements that have a pose.
 
 namespace tessavel::inline StageLib::inline Components {
 
@@ -43,10 +44,27 @@ DataMd::SaveAction SaveActionOf(const Model& model) {
   return {[model](const SaveContext& context) { return SaveElement(context, model); }};
 }
 
+template <class Model>
+Change<Model> ChangeTo(const Model& next) {
+  return {next, SaveActionOf(next)};
+}
+
 /// The usual transition: save `next`, then show it on a node with `view(next, node)`.
 template <class Model, class View>
 Transition<Model, Node&> TransitionTo(const Model& next, View view) {
   return {next, SaveActionOf(next), {[next, view](Node& node) { view(next, node); }}};
+}
+
+/// Runs the saves in this order, up to the first that fails.
+DataMd::SaveAction SaveInOrder(std::vector<DataMd::SaveAction> saves);
+
+template <class... Args>
+DataMd::ViewAction<Args...> ViewInOrder(const DataMd::ViewAction<Args...>& first,
+                                        const DataMd::ViewAction<Args...>& second) {
+  return {[first, second](Args... args) {
+    first.Value(args...);
+    second.Value(args...);
+  }};
 }
 
 /// Reads the `Dto` stored under `name` and validates it with `create`. A record that belongs under another key is an

@@ -23,8 +23,9 @@ Result<Node*> GetParent(const Node& node) {
 }
 
 Result<Node*> GetChild(std::int32_t index, const Node& node) {
-  if (index < 0 || index >= std::ssize(node.Children()))
+  if (index < 0 || index >= std::ssize(node.Children())) {
     return CreateErrMsg(ModuleName, "GetChild", "Index out of range");
+  }
   return node.Children()[index];
 }
 

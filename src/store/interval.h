@@ -41,3 +41,7 @@ float Clamp(ClosedFloatInterval interval, float value);
 float AngleClamp(RightOpenFloatInterval interval, float value);
 
 }  // namespace tessavel::IntervalMd
+
+template <>
+struct tessavel::MemberTraits<tessavel::IntervalMd::FloatIntervalDto> : PlainValueTraits<IntervalMd::FloatIntervalDto> {
+};

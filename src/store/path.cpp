@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "core/unicode.h"
+#include "core/validate.h"
 
 namespace tessavel::PathMd {
 namespace {
@@ -31,16 +32,13 @@ Result<Path> _createByPredicate(const unicode::Pattern& pattern, const std::stri
   return Path(pathDto);
 }
 
-Result<Option<Path>> UnlessEmpty(Result<Path> (*create)(const std::string&), const std::string& pathDto) {
-  return pathDto.empty() ? Option<Path>() : ResultMd::MapToSome(create(pathDto));
-}
-
 }  // namespace
 
 Path::Path(std::string value) : Value(std::move(value)) {
   if (!ExistDir(Value)) throw std::invalid_argument("Path not found");
-  if (!WithSpace().IsFoundIn(Value))
+  if (!WithSpace().IsFoundIn(Value)) {
     throw std::invalid_argument("value must match " + std::string(WithSpaceExpression));
+  }
 }
 
 Result<Path> CreateWithSpace(const std::string& pathDto) {
@@ -49,7 +47,7 @@ Result<Path> CreateWithSpace(const std::string& pathDto) {
 }
 
 Result<Option<Path>> CreateWithSpaceOpWithPathDto(const std::string& pathDto) {
-  return UnlessEmpty(CreateWithSpace, pathDto);
+  return CreateUnlessEmpty(pathDto, CreateWithSpace);
 }
 
 Result<Option<Path>> CreateWithSpaceOp(const Option<std::string>& pathDtoOp) {
@@ -61,7 +59,7 @@ Result<Path> Create(const std::string& pathDto) {
   return _createByPredicate(Strict(), pathDto);
 }
 
-Result<Option<Path>> CreateOp(const std::string& pathDto) { return UnlessEmpty(Create, pathDto); }
+Result<Option<Path>> CreateOp(const std::string& pathDto) { return CreateUnlessEmpty(pathDto, Create); }
 
 Result<Path> CreateFilePath(const std::string& filePathDto) {
   return Catching(ModuleName, "CreateFilePath", [&]() -> Result<Path> {

@@ -1,6 +1,7 @@
 #include "escape/camera/camera_presenter.h"
 
 #include "stage/log.h"
+#include "stage/posed_element.h"
 #include "stage/scene_node.h"
 
 namespace tessavel::CameraPr {
@@ -21,19 +22,7 @@ Result<Move> BeginMove(std::string_view funName, const Result<Msg>& msgRes, cons
   TRY_LET(msg, msgRes.WrapErr(ModuleName, funName));
   TRY_LET(next, Update(msg, camera));
 
-  const auto save = [next, &camFlags](const SaveContext& context) {
-    const Result<Unit> saved = Save(context, next);
-    if (saved.IsError()) camFlags = false;  // no animation will follow to lower it
-    return saved;
-  };
-  const auto completed = [completedOp, &camFlags] {
-    camFlags = false;
-    if (completedOp.IsSome()) completedOp.SomeValue()();
-  };
-  const auto view = [next, completed](Node& node, float duration) { AnimView(completed, duration, next, node); };
-
-  camFlags = true;
-  return Move{next, {save}, {view}};
+  return BeginBusyMove(next, camFlags, completedOp, AnimView);
 }
 
 }  // namespace
@@ -72,9 +61,7 @@ Result<Camera> Update(const Msg& msg, const Camera& camera) {
 }
 
 Result<Change<Camera>> _setHome(const Camera& camera) {
-  return Update(GoHomeMsg(camera), camera).Map([](const Camera& next) {
-    return Change<Camera>{next, SaveActionOf(next)};
-  });
+  return Update(GoHomeMsg(camera), camera).Map(ChangeTo<Camera>);
 }
 
 Result<Move> GoHome(const Option<Completion>& completedOp, bool& camFlags, const Camera& camera) {

@@ -73,8 +73,9 @@ Result<Unit> Zoom(const SaveContextDto& contextDto, Node& camTf, bool& camFlags,
   static const DataMd::SaveAction NoSave = DataMd::GetNoSave();
   static const auto NoView = DataMd::GetNoView<Node&, float>();
   const auto ask = [&](const Camera& camera) -> Result<CameraPr::Move> {
-    if (CameraPr::GetZoomTargetNameDtoOp(camera) == Some{targetTf.Name()})
+    if (CameraPr::GetZoomTargetNameDtoOp(camera) == Some{targetTf.Name()}) {
       return CameraPr::Move{camera, NoSave, NoView};
+    }
     return detail::ZoomFromHome(camera, camFlags, targetTf, settings, completedOp);
   };
   return detail::RunMove(contextDto, ModuleName, "_zoom", camTf, zoomTime, ask);

@@ -1,6 +1,7 @@
 #include "escape/counters/activatable.h"
 
 #include "stage/log.h"
+#include "stage/posed_element.h"
 
 namespace tessavel {
 
@@ -51,11 +52,7 @@ Result<Unit> Save(const SaveContext& context, const Activatable& model) { return
 void View(const Activatable& model, Node& transform) { ViewMd::ViewActive(model, transform); }
 
 void AnimView(Completion completed, float duration, const Activatable& model, Node& transform) {
-  const auto arrived = [completed = std::move(completed), model, &transform] {
-    View(model, transform);
-    completed();
-  };
-  ViewMd::AnimView(arrived, duration, model, transform);
+  AnimViewThenActive(std::move(completed), duration, model, transform);
 }
 
 Activatable Update(Msg msg, const Activatable& model) {

@@ -1,5 +1,6 @@
 #include "escape/counters/activatable_parent.h"
 
+#include "core/validate.h"
 #include "escape/camera/camera_presenter.h"
 #include "escape/inventory/item_holder.h"
 #include "escape/inventory/kinds.h"
@@ -11,13 +12,12 @@ namespace tessavel {
 namespace ActivatableParentMd {
 namespace {
 
-Result<Option<NameMd::Name>> CreateLockHolderNameOp(const std::string& nameDto) {
-  if (nameDto.empty()) return Option<NameMd::Name>();
-  return ResultMd::MapToSome(NameMd::Create(LockHolderMd::DefaultLockHolder, nameDto));
+Result<NameMd::Name> CreateItemLockName(const std::string& nameDto) {
+  return NameMd::Create(LockHolderMd::DefaultLockHolder, nameDto);
 }
 
 Result<ActivatableParent> Validate(const ActivatableParentDto& dto) {
-  TRY_LET(lockHolderNameOp, CreateLockHolderNameOp(dto.LockHolderName));
+  TRY_LET(lockHolderNameOp, CreateUnlessEmpty(dto.LockHolderName, CreateItemLockName));
   TRY_LET(name, lockHolderNameOp.IsSome() ? NameMd::Create(DefaultActivatableParentLock, dto.Name)
                                           : NameMd::Create(DefaultActivatableParent, dto.Name));
   TRY_LET(childName, NameMd::CreateNameWithDto(dto.ChildName));

@@ -80,10 +80,7 @@ ButtonCounter Update(Msg msg, const ButtonCounter& model) {
   return LogMd::LogUpdate(ModuleName, msg, model, Apply(msg, model), LogMd::ShortUpdateFormat);
 }
 
-Change<ButtonCounter> Increment(const ButtonCounter& btnCnt) {
-  const ButtonCounter next = Update(Msg::Increment, btnCnt);
-  return {next, SaveActionOf(next)};
-}
+Change<ButtonCounter> Increment(const ButtonCounter& btnCnt) { return ChangeTo(Update(Msg::Increment, btnCnt)); }
 
 Result<std::int32_t> GetNumber(const ButtonCounter& btnCnt) { return IntCastMd::UInt32ToInt32(btnCnt.Counter); }
 

@@ -1,7 +1,7 @@
 #include "escape/counters/disk_counter.h"
 
 #include "stage/log.h"
-#include "stage/view.h"
+#include "stage/posed_element.h"
 #include "store/numbers.h"
 
 namespace tessavel {
@@ -72,8 +72,7 @@ Transition<DiskCounter, Node&> Rotate(const DiskCounter& diskCnt, float rotateDe
 }
 
 Change<DiskCounter> SetTransform(const DiskCounter& diskCnt, const Node& transform) {
-  const auto next = With(diskCnt, &DiskCounter::Transform, TransformMd::Create(TransformMd::ValueFromStage(transform)));
-  return {next, SaveActionOf(next)};
+  return RecordPose(diskCnt, transform);
 }
 
 Result<std::int32_t> GetNumber(const DiskCounter& diskCnt, std::int32_t rotateLevel) {

@@ -1,38 +1,20 @@
 #include "escape/counters/inputable_parent.h"
 
-#include <fmt/format.h>
-
 #include "escape/locks/lock_holder.h"
 #include "stage/log.h"
-#include "stage/view.h"
+#include "stage/name_list.h"
+#include "stage/posed_element.h"
 
 namespace tessavel {
 
 namespace InputableParentMd {
 namespace {
 
-/// The error tells of every name that fails.
 Result<Array<NameMd::Name>> _createNames(const Array<std::string>& nameDtos) {
-  std::vector<NameMd::Name> names;
-  std::vector<std::string> errors;
-  for (const std::string& nameDto : nameDtos) {
-    if (const auto name = NameMd::CreateNameWithDto(nameDto); name.IsOk()) {
-      names.push_back(name.ResultValue());
-    } else {
-      errors.push_back(EMsgMd::Value(name.ErrorValue()));
-    }
-  }
-  if (!errors.empty()) return CreateErrMsg(ModuleName, "_CreateNames", fmt::to_string(fmt::join(errors, ",")));
-  return Array<NameMd::Name>(std::move(names));
+  return NameMd::CreateNames(nameDtos, {ModuleName, "_CreateNames"});
 }
 
 Result<NameMd::Name> _createLockHolderName(const std::string& nameDto) { return LockHolderMd::CreateName(nameDto); }
-
-Array<std::string> Texts(const Array<NameMd::Name>& names) {
-  std::vector<std::string> texts;
-  for (const NameMd::Name& name : names) texts.push_back(name.Value);
-  return texts;
-}
 
 Result<InputableParent> Validate(const InputableParentDto& dto) {
   TRY_LET(name, NameMd::CreateNameWithDto(dto.Name));
@@ -52,9 +34,12 @@ Result<InputableParent> Create(const InputableParentDto& parentDto) {
 }
 
 InputableParentDto Value(const InputableParent& inputableParent) {
-  return {inputableParent.Name.Value,          inputableParent.Layer.Value,
-          inputableParent.Active.Value,        TransformMd::Value(inputableParent.Transform),
-          Texts(inputableParent.CounterNames), Texts(inputableParent.KeyCodeNames),
+  return {inputableParent.Name.Value,
+          inputableParent.Layer.Value,
+          inputableParent.Active.Value,
+          TransformMd::Value(inputableParent.Transform),
+          NameMd::Values(inputableParent.CounterNames),
+          NameMd::Values(inputableParent.KeyCodeNames),
           inputableParent.LockHolderName.Value};
 }
 
@@ -92,9 +77,7 @@ Transition<InputableParent, Node&> Hide(const InputableParent& inputableParent) 
 }
 
 Change<InputableParent> SetTransform(const InputableParent& inputableParent, const Node& transform) {
-  const auto next =
-      With(inputableParent, &InputableParent::Transform, TransformMd::Create(TransformMd::ValueFromStage(transform)));
-  return {next, SaveActionOf(next)};
+  return RecordPose(inputableParent, transform);
 }
 
 }  // namespace InputableParentPr

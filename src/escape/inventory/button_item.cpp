@@ -54,7 +54,7 @@ namespace {
 Result<SlotChange> WithSprite(const ButtonItem& next, const ImageMd::Image& btnImg, const std::string& spriteNameDto) {
   TRY_LET(spriteName, NameMd::CreateSpriteName(spriteNameDto));
   const ImageMd::Image image = ImagePr::Update(ImagePr::MsgSetSprite{spriteName}, btnImg);
-  return SlotChange{next, image, inventory::SaveInOrder({SaveActionOf(next), SaveActionOf(image)})};
+  return SlotChange{next, image, SaveInOrder({SaveActionOf(next), SaveActionOf(image)})};
 }
 
 void Paint(engine::Button& button, Color color) {
@@ -98,8 +98,7 @@ Result<SlotChange> DeleteItem(const ButtonItem& btnItem, const ImageMd::Image& b
 }
 
 Change<ButtonItem> SetColor(const ButtonItem& btnItem, Color btnColor) {
-  const ButtonItem next = Update(MsgSetColor{btnColor}, btnItem);
-  return {next, SaveActionOf(next)};
+  return ChangeTo(Update(MsgSetColor{btnColor}, btnItem));
 }
 
 void View(const VwMsg& msg, Node& transform) {

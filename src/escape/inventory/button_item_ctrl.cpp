@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "core/validate.h"
 #include "engine/widgets.h"
 #include "escape/inventory/item_panel.h"
-#include "escape/inventory/steps.h"
 #include "stage/log.h"
 #include "stage/scene_node.h"
 #include "stage/sprites.h"
@@ -112,8 +112,8 @@ Result<Nodes> GetBtnItemTfs(const std::string& btnItemCtrlNameDto) {
 
 Result<Slots> Load(const SaveContext& context, const std::vector<std::string>& nameDtos) {
   return Catching(ModuleName, "Load", [&] {
-    return inventory::TryEach<ButtonItem>(nameDtos, std::bind_front(ButtonItemPr::Load, context),
-                                          {EMsgMd::Kind::ExnMsg, ModuleName, "Load"});
+    return TryEach<ButtonItem>(nameDtos, std::bind_front(ButtonItemPr::Load, context),
+                               {ModuleName, "Load", EMsgMd::Kind::ExnMsg});
   });
 }
 
@@ -135,7 +135,7 @@ Recoloring UpdateButtonItems(Color selectedColor, Color normalColor, const Butto
     others.push_back(next);
     saves.push_back(save);
   }
-  return {pressedBtn, others, inventory::SaveInOrder(std::move(saves))};
+  return {pressedBtn, others, SaveInOrder(std::move(saves))};
 }
 
 Result<BarTransition> Update(const Msg& msg, const Slots& btns) {

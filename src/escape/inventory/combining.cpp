@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "escape/inventory/names.h"
+#include "stage/name_list.h"
 
 namespace tessavel {
 
@@ -27,7 +27,7 @@ Result<Combination> _combine(const Part& part, const std::string& otherPartNameD
 Result<Combination> CombineParts(const Option<Part>& partOp, const std::string& btnOtherPartNameDto) {
   if (partOp.IsNone()) return CreateErrMsg(ModuleName, "CombineParts", "partOp is None");
   const Part& part = partOp.SomeValue();
-  if (!inventory::Contains(part.MissingPartNames, btnOtherPartNameDto)) return Combination{None{}, None{}, NoSave};
+  if (!NameMd::Contains(part.MissingPartNames, btnOtherPartNameDto)) return Combination{None{}, None{}, NoSave};
   return _combine(part, btnOtherPartNameDto);
 }
 
@@ -56,7 +56,7 @@ Result<Combination> CombineParts(const SaveContext& context, const PartCombinerM
   if (partCombiner.PartNameOp.IsNone()) return CreateErrMsg(ModuleName, "CombineParts", "combiner.PartNameOp is None");
   const std::string& partName = partCombiner.PartNameOp.SomeValue().Value;
   const std::string otherPartName = NameMd::ValueOrEmpty(pressedBtn.ItemNameOp);
-  if (!IsPart(partName) || !inventory::Contains(partCombiner.MissingPartNames, otherPartName)) {
+  if (!IsPart(partName) || !NameMd::Contains(partCombiner.MissingPartNames, otherPartName)) {
     return Combination{None{}, None{}, NoSave};
   }
   return PartCombinerPr::CombineParts(ResultMd::ToOption(LoadPart(context, partName)), otherPartName);
@@ -75,7 +75,7 @@ Result<Combined> Combine(const CombineFun& combineFun, const SaveContext& contex
   TRY_LET(itemName, NameMd::CreateNameWithDto(combination.CompletedOp.SomeValue()).WrapErr(ModuleName, "Combine"));
   const PartCombiner emptied = PartCombinerPr::Update(PartCombinerPr::MsgDeletePart{}, partCombiner);
   const auto saveEmptied = [context, emptied](const SaveContext&) { return PartCombinerPr::Save(context, emptied); };
-  return Combined{partCombiner, Some{itemName}, inventory::SaveInOrder({combination.Save, {saveEmptied}})};
+  return Combined{partCombiner, Some{itemName}, SaveInOrder({combination.Save, {saveEmptied}})};
 }
 
 }  // namespace PartCombinerCtrlPr

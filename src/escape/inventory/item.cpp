@@ -106,11 +106,10 @@ Result<Transition<Item, Node&>> Placed(const TransformMd::Transform& itemTf, con
 }
 
 Result<Change<Item>> Used(std::uint32_t usedCount, const Item& item) {
-  TRY_LET(next, Update(MsgUsed{usedCount}, item));
-  return Change<Item>{next, SaveActionOf(next)};
+  return Update(MsgUsed{usedCount}, item).Map(ChangeTo<Item>);
 }
 
-Change<Item> SetTransform(const Item& item, const Node& transform) { return inventory::RecordPose(item, transform); }
+Change<Item> SetTransform(const Item& item, const Node& transform) { return RecordPose(item, transform); }
 
 }  // namespace ItemPr
 
@@ -149,7 +148,7 @@ Result<std::uint32_t> GetCount(Kind defType, const SaveContextDto& contextDto, c
 Result<Unit> SetTransform(Kind defType, const SaveContextDto& contextDto, const Node& transform) {
   TRY_LET(context, CheckSaveContext(contextDto, ModuleName, "SetTransform"));
   TRY_LET(item, ItemPr::Load(defType, context, transform.Name()));
-  return ItemPr::SetTransform(item, transform).Save.Value(context);
+  return Commit(context, ItemPr::SetTransform(item, transform)).ToUnit();
 }
 
 }  // namespace ItemVw

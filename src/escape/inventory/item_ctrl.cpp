@@ -1,13 +1,9 @@
 #include "escape/inventory/item_ctrl.h"
 
-#include "escape/inventory/steps.h"
-
 namespace tessavel::ItemCtrlPr {
 namespace {
 
-using inventory::SaveInOrder;
 using inventory::Selection;
-using inventory::ViewInOrder;
 
 ItemCtrl After(const Selection<ItemHolder>& step, const ItemCtrl& model) {
   return {Some{step.Next}, model.PartCombinerOp, false, step.IsItemPanelOpen, step.Save, step.View};

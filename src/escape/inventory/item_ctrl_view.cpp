@@ -50,7 +50,7 @@ Result<Bar> LoadBar(const SaveContext& context, const Node& pressedBtnTf, const 
   TRY_LET(pressedBtn, loadSlot(pressedBtnTf.Name()));
   TRY_LET(names, SlotNodes(pressedBtnTf).Map(inventory::NodeNames));
   TRY_LET(btns,
-          inventory::TryEach<ButtonItem>(names, loadSlot, {EMsgMd::Kind::ErrMsg, ModuleName, Inner, ToString<EMsg>}));
+          TryEach<ButtonItem>(names, loadSlot, {.MdlName = ModuleName, .FunName = Inner, .Text = ToString<EMsg>}));
   TRY_LET(hand, ItemHolderPr::Load(context, itemHolderNameDto));
   TRY_LET(partHand, PartCombinerPr::Load(context, partCombinerNameDto));
   return Bar{context, pressedBtn, btns, hand, partHand};
@@ -77,7 +77,7 @@ Result<Saved> Combine(const Bar& bar, const Look& look) {
 Result<Saved> SaveSelection(const Bar& bar, const ItemCtrlPr::ItemCtrl& unselect, const ItemCtrlPr::ItemCtrl& select) {
   TRY(select.SaveAct.Value(bar.Context));
   return Saved{{bar.PressedBtn.Name.Value, false, select.IsItemPanelOpen},
-               inventory::ViewInOrder(unselect.ViewAct, select.ViewAct)};
+               ViewInOrder(unselect.ViewAct, select.ViewAct)};
 }
 
 Result<Saved> SelectPart(const Bar& bar, const Look& look) {

@@ -59,14 +59,10 @@ Result<Change<ItemHolder>> SetItem(const std::string& itemNameDto, const std::st
                                    const ItemHolder& itemHolder) {
   TRY_LET(itemName, NameMd::CreateNameWithDto(itemNameDto).WrapErr(ModuleName, "SetItem"));
   TRY_LET(btnItemName, NameMd::CreateNameWithDto(btnItemNameDto).WrapErr(ModuleName, "SetItem"));
-  const ItemHolder next = Update(MsgSetItem{itemName, btnItemName}, itemHolder);
-  return Change<ItemHolder>{next, SaveActionOf(next)};
+  return ChangeTo(Update(MsgSetItem{itemName, btnItemName}, itemHolder));
 }
 
-Change<ItemHolder> DeleteItem(const ItemHolder& itemHolder) {
-  const ItemHolder next = Update(MsgDeleteItem{}, itemHolder);
-  return {next, SaveActionOf(next)};
-}
+Change<ItemHolder> DeleteItem(const ItemHolder& itemHolder) { return ChangeTo(Update(MsgDeleteItem{}, itemHolder)); }
 
 }  // namespace ItemHolderPr
 

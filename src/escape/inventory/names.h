@@ -1,18 +1,14 @@
 #pragma once
 
-#include "escape/inventory/steps.h"
-
-// The names in the inventory's records, to and from their stored form. There the empty text stands for none.
+#include "stage/engine_types.h"
+#include "stage/name_list.h"
 
 namespace tessavel::inventory {
 
+// In the inventory's stored records the empty text stands for none.
 /// An item or part, of any type.
 Result<Option<NameMd::Name>> CreateItemNameOp(const std::string& nameDto);
 Result<Option<NameMd::Name>> CreateSlotNameOp(const std::string& nameDto);
-
-Result<Array<NameMd::Name>> CreateNames(const Array<std::string>& nameDtos, const JoinedFailure& failure);
-Array<std::string> NameTexts(const Array<NameMd::Name>& names);
-bool Contains(const Array<NameMd::Name>& names, const std::string& nameDto);
 
 /// The names of the nodes, in their order.
 std::vector<std::string> NodeNames(const Nodes& nodes);

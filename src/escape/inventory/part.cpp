@@ -13,8 +13,7 @@ namespace {
 
 Result<Part> Validate(Kind defType, const PartDto& partDto) {
   TRY_LET(name, NameMd::CreateNameWithDto(partDto.Name));
-  TRY_LET(missingPartNames, inventory::CreateNames(partDto.MissingPartNames,
-                                                   {EMsgMd::Kind::ErrMsg, ModuleName, "_createMissingPartNames"}));
+  TRY_LET(missingPartNames, NameMd::CreateNames(partDto.MissingPartNames, {ModuleName, "_createMissingPartNames"}));
   TRY_LET(layer, LayerMd::Create(partDto.Layer));
   TRY_LET(parentName, NameMd::CreateNameWithDto(partDto.ParentName.empty() ? "None_Parent" : partDto.ParentName));
   TRY_LET(completedItemName, NameMd::CreateNameWithDto(partDto.CompletedItemName));
@@ -47,7 +46,7 @@ PartDto Value(const Part& part) {
           .Active = part.Active.Value,
           .Transform = TransformMd::Value(part.Transform),
           .ParentName = part.ParentName.Value,
-          .MissingPartNames = inventory::NameTexts(part.MissingPartNames),
+          .MissingPartNames = NameMd::Values(part.MissingPartNames),
           .CompletedItemName = part.CompletedItemName.Value};
 }
 
@@ -93,9 +92,9 @@ Result<Transition<Part, Node&>> Picked(const TransformMd::Transform& partTf, con
   return TransitionTo(next, View);
 }
 
-Change<Part> SetTransform(const Part& part, const Node& transform) { return inventory::RecordPose(part, transform); }
+Change<Part> SetTransform(const Part& part, const Node& transform) { return RecordPose(part, transform); }
 
-Array<std::string> GetMissingPartNames(const Part& part) { return inventory::NameTexts(part.MissingPartNames); }
+Array<std::string> GetMissingPartNames(const Part& part) { return NameMd::Values(part.MissingPartNames); }
 
 }  // namespace PartPr
 
@@ -119,7 +118,7 @@ Result<Part> Picked(Kind defType, const SaveContextDto& contextDto, Node& transf
 Result<Unit> SetTransform(Kind defType, const SaveContextDto& contextDto, const Node& transform) {
   TRY_LET(context, CheckSaveContext(contextDto, ModuleName, "SetTransform"));
   TRY_LET(part, PartPr::Load(defType, context, transform.Name()));
-  return PartPr::SetTransform(part, transform).Save.Value(context);
+  return Commit(context, PartPr::SetTransform(part, transform)).ToUnit();
 }
 
 }  // namespace PartVw

@@ -9,8 +9,7 @@ namespace PartCombinerMd {
 
 Result<PartCombiner> Create(const PartCombinerDto& partCombinerDto) {
   TRY_LET(partNameOp, inventory::CreateItemNameOp(partCombinerDto.PartName).WrapErr(ModuleName, "Create"));
-  TRY_LET(missingPartNames,
-          inventory::CreateNames(partCombinerDto.MissingPartNames, {EMsgMd::Kind::ErrMsg, ModuleName, "Create"}));
+  TRY_LET(missingPartNames, NameMd::CreateNames(partCombinerDto.MissingPartNames, {ModuleName, "Create"}));
   TRY_LET(name, NameMd::Create(DefaultPartCombiner, partCombinerDto.Name).WrapErr(ModuleName, "Create"));
   TRY_LET(buttonItemNameOp, inventory::CreateSlotNameOp(partCombinerDto.ButtonItemName).WrapErr(ModuleName, "Create"));
   return PartCombiner{name, buttonItemNameOp, partNameOp, missingPartNames};
@@ -18,7 +17,7 @@ Result<PartCombiner> Create(const PartCombinerDto& partCombinerDto) {
 
 PartCombinerDto Value(const PartCombiner& partCombiner) {
   return {partCombiner.Name.Value, NameMd::ValueOrEmpty(partCombiner.ButtonItemNameOp),
-          NameMd::ValueOrEmpty(partCombiner.PartNameOp), inventory::NameTexts(partCombiner.MissingPartNames)};
+          NameMd::ValueOrEmpty(partCombiner.PartNameOp), NameMd::Values(partCombiner.MissingPartNames)};
 }
 
 PartCombiner SetPart(const NameMd::Name& partName, const NameMd::Name& btnItemName,
@@ -58,15 +57,13 @@ Result<Change<PartCombiner>> SetPart(const std::string& partNameDto, const std::
                                      const Array<std::string>& missingPartNameDtos, const PartCombiner& partCombiner) {
   TRY_LET(partName, NameMd::CreateNameWithDto(partNameDto).WrapErr(ModuleName, "SetPart"));
   TRY_LET(btnItemName, NameMd::CreateNameWithDto(btnItemNameDto).WrapErr(ModuleName, "SetPart"));
-  TRY_LET(missingPartNames,
-          inventory::CreateNames(missingPartNameDtos, {EMsgMd::Kind::ErrMsg, ModuleName, "SetPart", ToString<EMsg>}));
-  const PartCombiner next = Update(MsgSetPart{partName, btnItemName, missingPartNames}, partCombiner);
-  return Change<PartCombiner>{next, SaveActionOf(next)};
+  TRY_LET(missingPartNames, NameMd::CreateNames(missingPartNameDtos,
+                                                {.MdlName = ModuleName, .FunName = "SetPart", .Text = ToString<EMsg>}));
+  return ChangeTo(Update(MsgSetPart{partName, btnItemName, missingPartNames}, partCombiner));
 }
 
 Change<PartCombiner> DeletePart(const PartCombiner& partCombiner) {
-  const PartCombiner next = Update(MsgDeletePart{}, partCombiner);
-  return {next, SaveActionOf(next)};
+  return ChangeTo(Update(MsgDeletePart{}, partCombiner));
 }
 
 std::string GetPartNameDto(const PartCombiner& partCombiner) { return NameMd::ValueOrEmpty(partCombiner.PartNameOp); }
@@ -76,11 +73,11 @@ std::string GetBtnItemNameDto(const PartCombiner& partCombiner) {
 }
 
 Array<std::string> GetMissingPartNameDtos(const PartCombiner& partCombiner) {
-  return inventory::NameTexts(partCombiner.MissingPartNames);
+  return NameMd::Values(partCombiner.MissingPartNames);
 }
 
 bool CanCombine(const PartCombiner& partCombiner, const NameMd::Name& pressedPartName) {
-  return partCombiner.PartNameOp.IsSome() && inventory::Contains(partCombiner.MissingPartNames, pressedPartName.Value);
+  return partCombiner.PartNameOp.IsSome() && NameMd::Contains(partCombiner.MissingPartNames, pressedPartName.Value);
 }
 
 }  // namespace PartCombinerPr

@@ -5,8 +5,6 @@
 
 namespace tessavel::inventory {
 
-TransformMd::Transform PoseOf(const Node& node) { return TransformMd::Create(TransformMd::ValueFromStage(node)); }
-
 std::string ParentNameOf(const Node& node) { return node.Parent() ? node.Parent()->Name() : ""; }
 
 Result<Place> TakePlace(Node& node, const Option<Node*>& poolTfOp) {

@@ -1,8 +1,7 @@
 #pragma once
 
 #include "escape/inventory/kinds.h"
-#include "stage/element.h"
-#include "stage/view.h"
+#include "stage/posed_element.h"
 
 // What items and parts have in common: both lie at a pose under a parent, and are hidden when they are picked up.
 
@@ -14,7 +13,6 @@ struct Place {
   NameMd::Name ParentName;
 };
 
-TransformMd::Transform PoseOf(const Node& node);
 /// The empty text for a top-level node.
 std::string ParentNameOf(const Node& node);
 
@@ -27,12 +25,6 @@ Result<Unit> RestorePlace(const Place& place, Node& node);
 template <class Model>
 Model AtPlace(const Place& place, bool shown, const Model& model) {
   return SetParentName(place.ParentName, SetTransform(place.Pose, SetActive(ActiveMd::Create(shown), model)));
-}
-
-template <class Model>
-Change<Model> RecordPose(const Model& model, const Node& node) {
-  const Model next = SetTransform(PoseOf(node), model);
-  return {next, SaveActionOf(next)};
 }
 
 /// Loads the record under a name that must be of the kind, and validates it with `create(kind, dto)`.

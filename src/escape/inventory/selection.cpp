@@ -1,7 +1,5 @@
 #include "escape/inventory/selection.h"
 
-#include "escape/inventory/steps.h"
-
 namespace tessavel {
 namespace {
 
@@ -34,7 +32,7 @@ Selection<Hand> Select(const auto& select, const Slots& btnItems, const Option<N
   const auto view = [select, isItemPanelOpen](Node& itemPanelTf, Node& templatePoolTf, const Nodes& btnItemTfs) {
     _viewBtns(select, isItemPanelOpen, itemPanelTf, templatePoolTf, btnItemTfs);
   };
-  return {hand.Next, isItemPanelOpen, inventory::SaveInOrder({slots.Save, hand.Save}), {view}};
+  return {hand.Next, isItemPanelOpen, SaveInOrder({slots.Save, hand.Save}), {view}};
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "escape/locks/openable_model.h"
 
+#include "core/validate.h"
 #include "escape/locks/lock_holder.h"
 
 namespace tessavel::OpenableMd {
@@ -10,18 +11,13 @@ Locking LockingOf(const std::string& lockHolderName) {
   return LockHolderMd::IsPassLockName(lockHolderName) ? PassLock : ItemLock;
 }
 
-Result<Option<NameMd::Name>> CreateLockHolderNameOp(const std::string& lockHolderName) {
-  if (lockHolderName.empty()) return Option<NameMd::Name>();
-  return ResultMd::MapToSome(LockHolderMd::CreateName(lockHolderName));
-}
-
 template <class T>
 Result<Openable<T>> Validate(const OpenableParentTyp::Kind& parentDefault, const OpenableDto<T>& dto) {
   TRY_LET(name, NameMd::CreateName(T::TypeNames[LockingOf(dto.LockHolderName)], dto.Name));
   TRY_LET(layer, LayerMd::Create(dto.Layer));
   TRY_LET(parentName, NameMd::CreateName(parentDefault.Name, dto.ParentName));
   TRY_LET(status, OpenStatusMd::Create(dto.OpenStatus));
-  TRY_LET(lockOp, CreateLockHolderNameOp(dto.LockHolderName));
+  TRY_LET(lockOp, CreateUnlessEmpty(dto.LockHolderName, LockHolderMd::CreateName));
   return Openable<T>{name,   layer, ActiveMd::Create(dto.Active), TransformMd::Create(dto.Transform), parentName,
                      status, lockOp};
 }

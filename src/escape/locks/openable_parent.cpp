@@ -3,7 +3,8 @@
 #include <fmt/format.h>
 
 #include "escape/locks/openable_model.h"
-#include "stage/view.h"
+#include "stage/name_list.h"
+#include "stage/posed_element.h"
 
 namespace tessavel {
 
@@ -38,19 +39,11 @@ Result<std::string> CheckDrawer(const std::string& nameDto) {
 }
 
 Result<Array<NameMd::Name>> _createOpenableNames(CheckOpenable checkOpenable, const Array<std::string>& namesDtos) {
-  std::vector<NameMd::Name> names;
-  std::vector<std::string> errors;
-  for (const std::string& nameDto : namesDtos) {
-    const auto name = checkOpenable(nameDto).Bind(NameMd::CreateNameWithDto);
-    if (name.IsOk()) {
-      names.push_back(name.ResultValue());
-    } else {
-      errors.push_back(EMsgMd::Value(name.ErrorValue()));
-    }
-  }
-  if (!errors.empty())
-    return CreateErrMsg(ModuleName, "_CreateOpenableNames", fmt::format("{}", fmt::join(errors, " ")));
-  return Array<NameMd::Name>(std::move(names));
+  const auto create = [&](const std::string& nameDto) {
+    return checkOpenable(nameDto).Bind(NameMd::CreateNameWithDto);
+  };
+  return TryEach<NameMd::Name>(namesDtos, create,
+                               {.MdlName = ModuleName, .FunName = "_CreateOpenableNames", .Separator = " "});
 }
 
 Result<OpenableParent> Validate(const Kind& defType, const OpenableParentDto& dto) {
@@ -60,12 +53,6 @@ Result<OpenableParent> Validate(const Kind& defType, const OpenableParentDto& dt
   TRY_LET(drawers, _createOpenableNames(CheckDrawer, dto.DrawerNames));
   return OpenableParent{defType, name,   layer, ActiveMd::Create(dto.Active), TransformMd::Create(dto.Transform),
                         panels,  drawers};
-}
-
-Array<std::string> Texts(const Array<NameMd::Name>& names) {
-  std::vector<std::string> texts;
-  for (const NameMd::Name& name : names) texts.push_back(name.Value);
-  return texts;
 }
 
 }  // namespace
@@ -81,8 +68,13 @@ Result<OpenableParent> Create(const Kind& defType, const OpenableParentDto& opPr
 
 OpenableParentDto Value(const OpenableParent& openableParent) {
   const auto& [defType, name, layer, active, transform, panels, drawers] = openableParent;
-  return {std::string(defType.Name),     name.Value,    layer.Value,   active.Value,
-          TransformMd::Value(transform), Texts(panels), Texts(drawers)};
+  return {std::string(defType.Name),
+          name.Value,
+          layer.Value,
+          active.Value,
+          TransformMd::Value(transform),
+          NameMd::Values(panels),
+          NameMd::Values(drawers)};
 }
 
 OpenableParent SetActive(ActiveMd::Active active, const OpenableParent& self) {
@@ -111,9 +103,7 @@ Result<Unit> Save(const SaveContext& context, const OpenableParent& model) { ret
 void View(const OpenableParent& model, Node& transform) { ViewMd::View(model, transform); }
 
 Change<OpenableParent> SetTransform(const OpenableParent& openableParent, const Node& transform) {
-  const TransformMd::Transform pose = TransformMd::Create(TransformMd::ValueFromStage(transform));
-  const OpenableParent next = With(openableParent, &OpenableParent::Transform, pose);
-  return {next, SaveActionOf(next)};
+  return RecordPose(openableParent, transform);
 }
 
 }  // namespace OpenableParentPr

@@ -2,6 +2,7 @@
 
 #include "escape/inventory/item_holder.h"
 #include "stage/log.h"
+#include "stage/posed_element.h"
 
 namespace tessavel {
 namespace {
@@ -53,11 +54,7 @@ void OpenablePr<T>::View(const Model& model, Node& transform) {
 
 template <class T>
 void OpenablePr<T>::AnimView(Completion completed, float duration, const Model& model, Node& transform) {
-  const auto arrived = [completed = std::move(completed), model, &transform] {
-    ViewMd::ViewActive(model, transform);
-    completed();
-  };
-  ViewMd::AnimView(arrived, duration, model, transform);
+  AnimViewThenActive(std::move(completed), duration, model, transform);
 }
 
 template <class T>
@@ -115,24 +112,12 @@ auto OpenablePr<T>::OpenWith(const std::string& itemNameDto, const Model& model,
   const Model next = Update(MsgToOpened{{model.Name, openAxis, distance}}, model);
   if (!Is<typename T::Opened>(next.OpenStatus)) return Opening{{next, NoSave, NoViewAnim}, itemNameDto};
 
-  busy = true;
-  const auto save = [next, &busy](const SaveContext& context) {
-    const Result<Unit> saved = Save(context, next);
-    if (saved.IsError()) busy = false;
-    return saved;
-  };
-  const auto completed = [completedOp, &busy] {
-    busy = false;
-    if (completedOp.IsSome()) completedOp.SomeValue()();
-  };
-  const auto view = [next, completed](Node& node, float duration) { AnimView(completed, duration, next, node); };
-  return Opening{{next, {save}, {view}}, itemNameDto};
+  return Opening{BeginBusyMove(next, busy, completedOp, AnimView), itemNameDto};
 }
 
 template <class T>
 auto OpenablePr<T>::SetTransform(const Model& model, const Node& transform) -> Change<Model> {
-  const Model next = With(model, &Model::Transform, TransformMd::Create(TransformMd::ValueFromStage(transform)));
-  return {next, SaveActionOf(next)};
+  return RecordPose(model, transform);
 }
 
 template struct OpenablePr<DoorPanelTraits>;

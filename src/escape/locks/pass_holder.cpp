@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "core/unicode.h"
+#include "core/validate.h"
 #include "stage/log.h"
 
 namespace tessavel {
@@ -10,15 +11,10 @@ namespace tessavel {
 namespace PassHolderMd {
 namespace {
 
-Result<Option<PassMd::Pass>> CreatePassOp(const std::string& passDto) {
-  if (passDto.empty()) return Option<PassMd::Pass>();
-  return ResultMd::MapToSome(PassMd::Create(passDto));
-}
-
 Result<NameMd::Name> _createName(const PassHolderDto& dto) { return NameMd::CreateNameWithDto(dto.Name); }
 
 Result<PassHolder> Validate(const PassHolderDto& dto) {
-  TRY_LET(passOp, CreatePassOp(dto.Pass));
+  TRY_LET(passOp, CreateUnlessEmpty(dto.Pass, PassMd::Create));
   TRY_LET(name, _createName(dto));
   return PassHolder{name, passOp};
 }
@@ -44,14 +40,6 @@ Option<PassMd::Pass> GetPass(const PassHolder& passHolder) { return passHolder.P
 }  // namespace PassHolderMd
 
 namespace PassHolderPr {
-namespace {
-
-Change<PassHolder> Apply(const Msg& msg, const PassHolder& passHolder) {
-  const PassHolder next = Update(msg, passHolder);
-  return {next, SaveActionOf(next)};
-}
-
-}  // namespace
 
 Result<PassHolder> Create(const std::string& nameDto, const std::string& passDto) {
   return PassHolderMd::Create({nameDto, passDto});
@@ -74,10 +62,10 @@ PassHolder Update(const Msg& msg, const PassHolder& model) {
 std::string GetPass(const PassHolder& passHolder) { return PassMd::ValueOrEmpty(PassHolderMd::GetPass(passHolder)); }
 
 Change<PassHolder> SetPass(const PassMd::Pass& pass, const PassHolder& passHolder) {
-  return Apply(MsgSetPass{pass}, passHolder);
+  return ChangeTo(Update(MsgSetPass{pass}, passHolder));
 }
 
-Change<PassHolder> DeletePass(const PassHolder& passHolder) { return Apply(MsgDeletePass{}, passHolder); }
+Change<PassHolder> DeletePass(const PassHolder& passHolder) { return ChangeTo(Update(MsgDeletePass{}, passHolder)); }
 
 Result<Change<PassHolder>> ChangePass(std::int32_t index, char16_t value, const PassHolder& passHolder) {
   std::u16string text = unicode::ToUtf16(PassHolderPr::GetPass(passHolder));

@@ -33,14 +33,6 @@ Option<std::string> GetText(const TextHolder& textHolder) { return textHolder.Te
 }  // namespace TextHolderMd
 
 namespace TextHolderPr {
-namespace {
-
-Change<TextHolder> Apply(const Msg& msg, const TextHolder& textHolder) {
-  const TextHolder next = Update(msg, textHolder);
-  return {next, SaveActionOf(next)};
-}
-
-}  // namespace
 
 Result<TextHolder> Create(const std::string& nameDto, const std::string& textDto) {
   return TextHolderMd::Create({nameDto, textDto});
@@ -63,10 +55,10 @@ TextHolder Update(const Msg& msg, const TextHolder& model) {
 std::string GetText(const TextHolder& textHolder) { return StringMd::ValueOrEmpty(TextHolderMd::GetText(textHolder)); }
 
 Change<TextHolder> SetText(const std::string& text, const TextHolder& textHolder) {
-  return Apply(MsgSetText{text}, textHolder);
+  return ChangeTo(Update(MsgSetText{text}, textHolder));
 }
 
-Change<TextHolder> DeleteText(const TextHolder& textHolder) { return Apply(MsgDeleteText{}, textHolder); }
+Change<TextHolder> DeleteText(const TextHolder& textHolder) { return ChangeTo(Update(MsgDeleteText{}, textHolder)); }
 
 }  // namespace TextHolderPr
 

@@ -1,0 +1,12 @@
+#include "stage/element.h"
+
+namespace tessavel::inline StageLib::inline Components {
+
+DataMd::SaveAction SaveInOrder(std::vector<DataMd::SaveAction> saves) {
+  return {[saves = std::move(saves)](const SaveContext& context) -> Result<Unit> {
+    for (const DataMd::SaveAction& save : saves) TRY(save.Value(context));
+    return Unit{};
+  }};
+}
+
+}  // namespace tessavel::inline StageLib::inline Components
