@@ -6,7 +6,10 @@ namespace {
 template <class Case>
 Result<OpenStatusU> CreateCase(std::string_view funName, const OpenStatusDto& dto) {
   TRY_LET(parentName, NameMd::CreateNameWithDto(dto.ParentName).WrapErr(ModuleName, funName));
-  return OpenStatusU(Case{parentName, AxisMd::Create(dto.Axis), dto.Distance});
+  // A damaged record can name an axis that does not exist.
+  return Catching(ModuleName, funName, [&]() -> Result<OpenStatusU> {
+    return OpenStatusU(Case{parentName, AxisMd::Create(dto.Axis), dto.Distance});
+  });
 }
 
 }  // namespace

@@ -200,6 +200,12 @@ TEST_F(Openables, ACodeLockedOneOpensOnceItsLockHas) {
               StartsWith("Error: DrawerVw.GetLockOpenStatus: Error: OptionMd.ToResult: "));
 }
 
+TEST_F(Openables, AnAxisThatDoesNotExistFailsTheLoadWithoutAnException) {
+  StoreJson("DrawerLock_01", StringMd::Replace(StoredJson("DrawerLock_01"), R"("AxisDir":1)", R"("AxisDir":7)"));
+  EXPECT_EQ(Outcome(DrawerVw::Start(Encrypted, Get("DrawerLock_01"), "Desk_01", Some{"LockHolder_01"})),
+            "Error: DrawerMd.Create: Exception: OpenStatusMd._createClosed: unreachable");
+}
+
 TEST_F(Openables, ADamagedRecordFailsItsLoadAndChangesNothing) {
   ZoomOn("Desk_01");
   const std::string sound = StoredJson("DrawerLock_01");
