@@ -68,7 +68,7 @@ struct ComponentType {
   }
 };
 
-/// The components that scene files can name. A new one knows the engine's own. Each folder of components offers one
+/// The components that scene files can name. A new one knows the engine's own. Each layer above offers one
 /// function that adds its own to a registry.
 class ComponentRegistry {
  public:

@@ -4,32 +4,27 @@
 
 #include "escape/inventory/button_item.h"
 #include "escape/inventory/item_holder.h"
-#include "game/flow/components.h"
-#include "game/items/components.h"
 #include "game/level/params.h"
 #include "support/room_fixture.h"
 
 namespace tessavel::test {
 
-/// A room with all that the inventory needs.
+/// A room with all that items and locks need: both hands, the item bar, the pass holder and the save points.
 class InventoryFixture : public RoomFixture {
  protected:
-  InventoryFixture() {
-    AddFlowComponents(registry);
-    AddItemComponents(registry);
-  }
-
   /// As LoadRoom. The slots are "ButtonItem_0" and so on.
-  void LoadWithInventory(const std::string& nodes, int slots, std::vector<std::string> clips = {}) {
+  void LoadWithInventory(const std::string& nodes, int slots = 2) {
     const std::vector<std::string> kinds{"KeyDoor",     "KeyDoorRoom",        "QueenBlack",      "PcKeyboard",
                                          "PcMouse",     "PcKeyboardAndMouse", "ScrewdriverGrip", "ScrewdriverEdge",
-                                         "Screwdriver", "RemoteEmpty",        "RemoteBattery",   "Remote"};
-    clips.insert(clips.end(), {"GetItem", "ItemCombine"});
+                                         "Screwdriver", "RemoteEmpty",        "RemoteBattery",   "Remote",
+                                         "KeyDrawer"};
     AddSprites(kinds);
     AddSprites({"UISprite"});
     AddFile("inventory.yaml", R"(
       params: {kinds: , sprites: , slots: }
       nodes:
+        - {name: PersistentData_01, PersistentDataView: {panelLoading: Cover}, children: [{name: Cover}]}
+        - {name: PassHolder_01, PassHolderView: {}}
         - {name: ItemHolder_01, ItemHolderView: {}}
         - {name: PartCombiner_01, PartCombinerView: {}}
         - {name: PoolSprite_01, SpritePool: {sprites: $sprites}}
@@ -49,7 +44,9 @@ class InventoryFixture : public RoomFixture {
     const std::string inventory =
         fmt::format("{{include: inventory, with: {{kinds: [{0}], sprites: [UISprite, {0}], slots: {1}}}}}",
                     fmt::join(kinds, ", "), slots);
-    LoadRoom(nodes + "\n      - " + inventory, clips);
+    LoadRoom(nodes + "\n      - " + inventory,
+             {"DoorOpen", "DoorClose", "DoorRoomOpen", "DoorRoomClose", "DrawerOpen", "DrawerClose", "ForceClose",
+              "Locked", "GetItem", "ItemCombine", "ChessPiecePut", "PowerOn"});
   }
 
   static std::string InSlot(int slot) {
@@ -57,6 +54,12 @@ class InventoryFixture : public RoomFixture {
   }
 
   static std::string InHand() { return ItemHolderVw::GetItemName(Params::Context(), "ItemHolder_01").ResultValue(); }
+
+  static void Hold(const std::string& item) {
+    EXPECT_OK(ItemHolderVw::SetItem(Params::Context(), "ItemHolder_01", item, "ButtonItem_0"));
+  }
+
+  static bool IsSaved() { return std::filesystem::exists(Params::DatPath()); }
 };
 
 }  // namespace tessavel::test

@@ -1,23 +1,14 @@
 #pragma once
 
-#include "game/camera/components.h"
 #include "game/camera/main_camera.h"
-#include "game/effects/components.h"
-#include "game/switches/components.h"
-#include "support/stage_fixture.h"
+#include "support/game_fixture.h"
 
 namespace tessavel::test {
 
 /// A scene with the camera at its first home pose, the four navigation buttons and an audio player. What stands about
 /// [0, 0.5, 3] is in view.
-class RoomFixture : public StageFixture {
+class RoomFixture : public GameFixture {
  protected:
-  RoomFixture() {
-    AddCameraComponents(registry);
-    AddEffectComponents(registry);
-    AddSwitchComponents(registry);
-  }
-
   /// `nodes` is a list whose dashes stand six blanks in.
   void LoadRoom(const std::string& nodes, const std::vector<std::string>& clips = {}) {
     AddClips(clips);

@@ -1,6 +1,7 @@
 #include "game/camera/main_camera.h"
 
 #include "escape/camera/camera_view.h"
+#include "game/common/scene_parts.h"
 #include "game/level/params.h"
 #include "stage/camera_ui.h"
 #include "stage/log.h"
@@ -9,9 +10,7 @@
 namespace tessavel {
 
 Node* CameraView::GetCameraTransform(const std::string& cameraName) {
-  Node* camTf = CameraVw::GetTransform(cameraName).ValueOr(nullptr);
-  if (!camTf) Dg::LogError(cameraName + " not found");
-  return camTf;
+  return Required(CameraVw::GetTransform(cameraName).ValueOr(nullptr), cameraName + " not found");
 }
 
 CameraView* CameraView::GetCameraView(const std::string& cameraName) {
@@ -19,10 +18,7 @@ CameraView* CameraView::GetCameraView(const std::string& cameraName) {
   return camTf ? On(*camTf) : nullptr;
 }
 
-CameraView* CameraView::On(const Node& camTf) {
-  const Result<CameraView*> camView = SceneNodeMd::GetComponent<CameraView>(camTf);
-  return Dg::LogIfError(camView) ? nullptr : camView.ResultValue();
-}
+CameraView* CameraView::On(const Node& camTf) { return OrNull(SceneNodeMd::GetComponent<CameraView>(camTf)); }
 
 Node* CameraView::GetZoomTargetTransform(const CameraView* camView) {
   if (!camView) return nullptr;

@@ -3,6 +3,7 @@
 #include "engine/camera.h"
 #include "game/camera/main_camera.h"
 #include "game/camera/zoom_worker.h"
+#include "game/common/scene_parts.h"
 #include "game/effects/model_effects.h"
 #include "game/effects/tap_effects.h"
 #include "stage/log.h"
@@ -26,16 +27,11 @@ ZoomWorkerView* ZoomReceiverView::GetZoomWorkerView(bool zoomToAncestor, bool zo
   ZoomWorkerView* view = zoomReceiverTf.GetComponent<ZoomWorkerView>();
   if (zoomToAncestor) {
     view = ZoomWorkerView::FindZoomWorkerViewFromAncestors(zoomReceiverTf, false);
-    if (!view) {
-      Dg::LogError("ZoomWorkerView not found in ancestors");
-      return nullptr;
-    }
+    if (!Required(view, "ZoomWorkerView not found in ancestors")) return nullptr;
   }
-  if (zoomToDescendant) {
-    view = ZoomWorkerView::FindZoomWorkerViewFromDescendants(zoomReceiverTf, true);
-    if (!view) Dg::LogError("ZoomWorkerView not found in descendants");
-  }
-  return view;
+  if (!zoomToDescendant) return view;
+  return Required(ZoomWorkerView::FindZoomWorkerViewFromDescendants(zoomReceiverTf, true),
+                  "ZoomWorkerView not found in descendants");
 }
 
 bool ZoomReceiverView::PlaySound(const std::string& soundName, Node& zoomToTf, const Node& camTf) {

@@ -35,9 +35,6 @@ std::optional<Controls> FindControls(CameraView* camView) {
   return Controls{camView->flags, buttons.ResultValue()};
 }
 
-/// Logs a failure by its kind. A warning does not count as one.
-bool Failed(const Result<Unit>& move) { return Dg::LogByKind(move) && !move.ErrorValue().IsWarningMsg(); }
-
 /// Does nothing to a target that is no keypad. False for one that is named like a keypad and lacks the component.
 bool SetPressedKeyColor(Color color, const Node& target) {
   if (!target.Name().starts_with("KeyParent_")) return true;
@@ -56,8 +53,8 @@ ZoomResult ZoomOut(Node& camTf, float goHomeDuration, bool stopAtParent) {
       stopAtParent && target ? ZoomWorkerView::FindZoomWorkerViewFromAncestors(*target, false) : nullptr;
   if (parent) {
     ZoomWorkerView::Zoomed(camTf, *parent);
-  } else if (Failed(ZoomCtrlVw::GoHomeAndUpdateBtns(Params::Context(), controls->busy, camTf, goHomeDuration, None{},
-                                                    controls->buttons))) {
+  } else if (!Tolerated(ZoomCtrlVw::GoHomeAndUpdateBtns(Params::Context(), controls->busy, camTf, goHomeDuration,
+                                                        None{}, controls->buttons))) {
     return ZoomResult::ZoomError;
   }
   return controls->Progress();
@@ -66,8 +63,7 @@ ZoomResult ZoomOut(Node& camTf, float goHomeDuration, bool stopAtParent) {
 }  // namespace
 
 bool ZoomWorkerView::MayAct(Node& camTf, const ZoomWorkerView* view) {
-  if (!view) Dg::LogError("ZoomWorkerView not found");
-  return view && Zoomed(camTf, *view) == ZoomResult::AlreadyZoomed;
+  return Required(view, "ZoomWorkerView not found") && Zoomed(camTf, *view) == ZoomResult::AlreadyZoomed;
 }
 
 bool ZoomWorkerView::IsZoomed(const Node& camTf, const ZoomWorkerView& view) {
@@ -84,7 +80,7 @@ ZoomResult ZoomWorkerView::Zoomed(Node& camTf, const ZoomWorkerView& view) {
                                         view._zoomRate};
   const Result<Unit> move = ZoomCtrlVw::ZoomAndUpdateBtns(Params::Context(), camTf, controls->busy, view.GetNode(),
                                                           settings, view._zoomTime, None{}, controls->buttons);
-  if (Failed(move) || !SetPressedKeyColor(ZoomedKeyColor, view.GetNode())) return ZoomResult::ZoomError;
+  if (!Tolerated(move) || !SetPressedKeyColor(ZoomedKeyColor, view.GetNode())) return ZoomResult::ZoomError;
   return controls->Progress();
 }
 

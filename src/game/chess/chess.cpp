@@ -48,9 +48,8 @@ void SetStanding(const Result<RigidBody*>& body, bool standing) {
 
 std::pair<char16_t, char16_t> PieceCounterView::GetPieceKindAndColor(const PieceCounterView& view) {
   const auto letters = PieceCounterVw::GetPieceKindAndColor(Params::Context(), view.Name());
-  if (Dg::LogIfError(letters)) return {u'?', u'?'};
-  const auto [kind, color] = letters.ResultValue();
-  return {kind, color};
+  Dg::LogIfError(letters);
+  return letters.ValueOr({u'?', u'?'});
 }
 
 bool PieceCounterView::ChangePiece(Node& cameraTf, Node& pieceCntTf, PieceKind pcKind, PieceColor pcColor) {
@@ -93,10 +92,7 @@ bool PieceCounterView::_changePieceAndUpdateItem(const std::string& itemHolderNa
   if (!UseUpHeldItem(itemHolderName, itemName)) return false;
 
   const PieceView* piece = SceneNodeMd::FindObjectOfType<PieceView>(true, itemName).ValueOr(nullptr);
-  if (!piece) {
-    Dg::LogError(itemName + " not found");
-    return false;
-  }
+  if (!Required(piece, itemName + " not found")) return false;
   piece->GetNode().SetPosition(GetNode().Position());
   Dg::LogByKind(ItemVw::Placed(DefaultQueenBlack, Params::Context(), piece->GetNode()));
   PlayEffect(_putSound);
@@ -136,10 +132,7 @@ bool PieceView::_picked(Node& cameraTf) {
     return false;
   }
   Node* pool = SceneNodeMd::FindActive("PiecePool_").ValueOr(nullptr);
-  if (!pool) {
-    Dg::LogError("PiecePool not found");
-    return false;
-  }
+  if (!Required(pool, "PiecePool not found")) return false;
   return !Dg::LogIfError(ItemVw::Picked(DefaultQueenBlack, Params::Context(), GetNode(), Some{pool})) &&
          AddToItemBar(Name());
 }

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "game/common/debounced.h"
+#include "game/items/items.h"
 #include "stage/engine_types.h"
 
 namespace tessavel {
@@ -37,7 +38,7 @@ class PieceCounterView : public TapTarget {
 /// The black queen. A tap lifts her into the item bar, from a square or from where she lies, until she is used.
 class PieceView : public TapTarget, public engine::CollisionHandler {
  public:
-  static constexpr int ExecutionOrder = 5;
+  static constexpr int ExecutionOrder = ItemExecutionOrder;
 
   /// Takes her one use: she can no longer be picked up.
   static bool Used(const PieceView& view);

@@ -13,13 +13,12 @@ void PlayEffect(const std::string& soundName) {
 }
 
 void ListenToButton(engine::Component& view, std::function<void()> listener) {
-  const auto button = SceneNodeMd::GetComponent<engine::Button>(view.GetNode());
-  if (!Dg::LogIfError(button)) button.ResultValue()->OnClick().AddListener(std::move(listener));
+  engine::Button* button = OrNull(SceneNodeMd::GetComponent<engine::Button>(view.GetNode()));
+  if (button) button->OnClick().AddListener(std::move(listener));
 }
 
 bool IsSet(const void* reference, const engine::Component& view, std::string_view fieldName) {
-  if (!reference) Dg::LogError(view.Name() + "." + std::string(fieldName) + " is not set");
-  return reference != nullptr;
+  return Required(reference, view.Name() + "." + std::string(fieldName) + " is not set") != nullptr;
 }
 
 }  // namespace tessavel

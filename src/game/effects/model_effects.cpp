@@ -14,8 +14,7 @@ namespace {
 /// The switch on the model that a field of `effect` names, or null after an error line.
 ActivatableView* SwitchOf(const Node* model, const engine::Component& effect, std::string_view fieldName) {
   if (!IsSet(model, effect, fieldName)) return nullptr;
-  const Result<ActivatableView*> view = SceneNodeMd::GetComponent<ActivatableView>(*model);
-  return Dg::LogIfError(view) ? nullptr : view.ResultValue();
+  return OrNull(SceneNodeMd::GetComponent<ActivatableView>(*model));
 }
 
 }  // namespace

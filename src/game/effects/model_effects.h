@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "engine/event.h"
+#include "game/level/params.h"
 #include "stage/engine_types.h"
 
 namespace tessavel {
@@ -59,7 +60,7 @@ class ScaleView : public ModelEffect {
   Vec3 _scaleAxis{1};
   float _scaleRate = 0.5F;  ///< times `_scaleAxis`, what the local scale grows by
   float _scaleTime = 5;
-  std::int32_t _fps = 30;
+  std::int32_t _fps = Params::FPS;
   bool _resetAfterPlay = false;
   engine::Event _completedAction;
   bool _done = false;

@@ -1,5 +1,7 @@
 #include "game/effects/tap_effects.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 
 #include "engine/camera.h"
@@ -16,13 +18,6 @@ std::string ZoomTargetName(const engine::Tap& tap) {
   return CameraView::GetZoomTargetName(CameraView::On(tap.camera.GetNode()));
 }
 
-std::string JoinWithBlanks(const std::vector<std::string>& names) {
-  std::string joined;
-  const char* separator = "";
-  for (const std::string& name : names) joined += std::exchange(separator, " ") + name;
-  return joined;
-}
-
 }  // namespace
 
 bool TapEffect::PlaySound() const {
@@ -36,7 +31,8 @@ bool TapEffect::PlaysAt(const std::string& zoomTargetName) const {
 void ParticleParentView::OnTapped(const engine::Tap& tap) {
   if (_isPlaying) return;
   const std::string zoomTargetName = ZoomTargetName(tap);
-  if (!PlaysAt(zoomTargetName)) return Dg::Log(zoomTargetName + " not in " + JoinWithBlanks(_zoomTargets));
+  if (!PlaysAt(zoomTargetName))
+    return Dg::Log(fmt::format("{} not in {}", zoomTargetName, fmt::join(_zoomTargets, " ")));
   const Result<ParticleView*> particle = SceneNodeMd::FindObjectOfType<ParticleView>(true, _particleName);
   if (particle.IsError()) return Dg::Log(_particleName + " not found");
   StartTask(Show(particle.ResultValue()->GetNode()));

@@ -9,13 +9,15 @@ namespace {
 
 bool lastWriteFailed = false;  // like the store, it outlives every scene
 
-}  // namespace
-
-PathOp LevelPath() {
-  const auto path = PathMd::CreateWithSpace(Params::DatPath());
+PathOp _createPath(const std::string& pathDto) {
+  const auto path = PathMd::CreateWithSpace(pathDto);
   Dg::LogWarningOrError(path);
   return ResultMd::ToOption(path);
 }
+
+}  // namespace
+
+PathOp LevelPath() { return _createPath(Params::DatPath()); }
 
 void Write(const PathOp& pathOp) {
   lastWriteFailed = pathOp.IsNone() || Dg::LogIfError(DataMd::WriteCacheToFile(pathOp.SomeValue(), true));

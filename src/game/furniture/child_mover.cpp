@@ -1,12 +1,27 @@
 #include "game/furniture/child_mover.h"
 
 #include "escape/counters/inputable_parent.h"
-#include "game/items/riders.h"
+#include "escape/inventory/item.h"
+#include "escape/inventory/part.h"
 #include "game/level/params.h"
+#include "game/panels/counters.h"
 #include "stage/view.h"
 
 namespace tessavel::ChildMover {
 namespace {
+
+using enum PartItemTyp::Kind;
+
+// KeyDoorRoom stands before KeyDoor, which its name begins with.
+constexpr PartItemTyp::Kind RidingKinds[] = {ScrewdriverGrip, ScrewdriverEdge, RemoteEmpty, RemoteBattery, PcMouse,
+                                             PcKeyboard,      KeyDoorRoom,     KeyDoor,     QueenBlack};
+
+Option<PartItemTyp::Kind> KindOf(const Node& node) {
+  for (const PartItemTyp::Kind kind : RidingKinds) {
+    if (node.Name().starts_with(PartItemTyp::KindName(kind))) return Some{kind};
+  }
+  return None{};
+}
 
 bool IsCodePanel(const Node& node) {
   const std::string& name = node.Name();
@@ -16,12 +31,20 @@ bool IsCodePanel(const Node& node) {
 }  // namespace
 
 TransformMd::Predicate GetMovableChildPredicate() {
-  return [](const Node& node) { return IsCodePanel(node) || IsItemOrPart(node); };
+  return [](const Node& node) { return IsCodePanel(node) || KindOf(node).IsSome(); };
 }
 
 void SetTransform(const Node& transform) {
-  if (!IsCodePanel(transform)) return SaveItemOrPartPose(transform);
-  static_cast<void>(InputableParentVw::SetTransform(Params::Context(), transform));
+  if (IsCodePanel(transform)) {
+    std::ignore = InputableParentVw::SetTransform(Params::Context(), transform);
+    // Of a panel's inputs only the dials go by a stored pose.
+    for (const auto* dial : transform.GetComponentsInChildren<DiskCounterView>()) {
+      DiskCounterView::SetTransform(dial->GetNode());
+    }
+  } else if (const auto kind = KindOf(transform); kind.IsSome()) {
+    const auto setTransform = PartItemTyp::IsPart(transform.Name()) ? PartVw::SetTransform : ItemVw::SetTransform;
+    std::ignore = setTransform(kind.SomeValue(), Params::Context(), transform);
+  }
 }
 
 void SaveRiders(Node& carrier) {

@@ -8,7 +8,8 @@ namespace tessavel::ChildMover {
 
 TransformMd::Predicate GetMovableChildPredicate();
 
-/// Stores the pose of one rider. A node that has no record is passed over in silence.
+/// Stores the pose of one rider, a panel's with those of its dials. A node that has no record is passed over in
+/// silence.
 void SetTransform(const Node& transform);
 
 /// Stores the poses of all the active riders below `carrier`.

@@ -5,6 +5,7 @@
 #include "escape/locks/openable_parent.h"
 #include "game/camera/main_camera.h"
 #include "game/camera/zoom_worker.h"
+#include "game/common/scene_parts.h"
 #include "game/furniture/locked_openables.h"
 #include "stage/log.h"
 #include "stage/scene_node.h"
@@ -15,18 +16,14 @@ namespace {
 
 constexpr float OpenDoorYaw = 270;
 
-std::optional<Nodes> Require(Node* found, std::string_view what) {
-  if (found) return Nodes{found};
-  Dg::LogError(std::string(what) + " not found");
-  return std::nullopt;
-}
+std::optional<Nodes> ListOf(Node* found) { return found ? std::optional(Nodes{found}) : std::nullopt; }
 
 // The finders. Those that go by component see only active nodes.
 
 template <class View>
 std::optional<Nodes> First(const Node& furniture) {
   const View* view = furniture.GetComponentInChildren<View>();
-  return Require(view ? &view->GetNode() : nullptr, engine::TypeNameOf<View>());
+  return ListOf(Required(view ? &view->GetNode() : nullptr, engine::TypeNameOf<View>() + " not found"));
 }
 
 template <class View, bool OnlyEnabled = false>
@@ -41,17 +38,13 @@ std::optional<Nodes> Every(const Node& furniture) {
 template <class View>
 constexpr FurnitureLayout::Finder EveryEnabled = Every<View, true>;
 
-std::optional<Nodes> FirstChild(const Node& furniture) {
-  const Result<Node*> child = TransformMd::GetChild(0, furniture);
-  if (Dg::LogIfError(child)) return std::nullopt;
-  return Nodes{child.ResultValue()};
-}
+std::optional<Nodes> FirstChild(const Node& furniture) { return ListOf(OrNull(TransformMd::GetChild(0, furniture))); }
 
 template <class Traits>
 std::optional<Nodes> ChildNamedLike(const Node& furniture) {
-  const std::string_view prefix = Traits::TypeNames[NoLock];
+  const std::string prefix(Traits::TypeNames[NoLock]);
   const auto fits = [&](const Node& child) { return child.Name().starts_with(prefix); };
-  return Require(TransformMd::FindChildByPredicate(fits, furniture).ValueOr(nullptr), prefix);
+  return ListOf(Required(TransformMd::FindChildByPredicate(fits, furniture).ValueOr(nullptr), prefix + " not found"));
 }
 
 std::optional<std::vector<std::string>> FindNames(const std::vector<FurnitureLayout::Finder>& finders,

@@ -13,9 +13,7 @@ namespace {
 
 /// Null after an error line.
 const PassLockHolderView* FindPassLock(const Node& furniture) {
-  const PassLockHolderView* lock = PassLockHolderView::GetPassLockHolderViewInDescendants(furniture);
-  if (!lock) Dg::LogError("PassLockHolderView not found");
-  return lock;
+  return Required(PassLockHolderView::GetPassLockHolderViewInDescendants(furniture), "PassLockHolderView not found");
 }
 
 }  // namespace
@@ -82,10 +80,8 @@ void ItemLockedOpenableView<Rig>::OnTapped(const engine::Tap& tap) {
 template <class Rig>
 bool PassLockedOpenableView<Rig>::PassUnlockedAndOpen(Node& passUnlockableTf) {
   auto* view = passUnlockableTf.GetComponent<PassLockedOpenableView>();
-  if (!view) {
-    Dg::LogError(passUnlockableTf.Name() + " has no component: " + std::string(Rig::TypeNames[PassLock]) + "View");
-    return false;
-  }
+  const std::string typeName(Rig::TypeNames[PassLock]);
+  if (!Required(view, passUnlockableTf.Name() + " has no component: " + typeName + "View")) return false;
   if (view->OpenBy(Rig::Vw::PassUnlockAndOpen, Params::CameraName, Params::PassHolderName).IsNone()) return false;
   PlayEffect(view->_openSound);
   return true;

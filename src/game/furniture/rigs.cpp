@@ -2,14 +2,13 @@
 
 #include "engine/mesh.h"
 #include "game/camera/zoom_worker.h"
+#include "game/common/scene_parts.h"
 #include "stage/log.h"
 
 namespace tessavel {
 
 const ZoomWorkerView* DoorPanelRig::FindPassLockZoomTarget(Node& panel) {
-  const ZoomWorkerView* target = ZoomWorkerView::FindZoomWorkerViewFromAncestors(panel, true);
-  if (!target) Dg::LogError("ZoomWorkerView not found");
-  return target;
+  return Required(ZoomWorkerView::FindZoomWorkerViewFromAncestors(panel, true), "ZoomWorkerView not found");
 }
 
 void DoorPanelRig::LogNotOpened(const OpenStatusMd::OpenStatusU& status) { Dg::Log("nxDp.OpenStatus", status); }
@@ -23,9 +22,8 @@ Option<float> DrawerRig::Distance(const Node& drawer, float slideRate) {
 }
 
 const ZoomWorkerView* DrawerRig::FindPassLockZoomTarget(Node& drawer) {
-  const ZoomWorkerView* target = ZoomWorkerView::FindZoomWorkerViewFromAncestors(drawer, false);
-  if (!target) Dg::LogError(drawer.Name() + " has no ZoomWorkerView in ancestors.");
-  return target;
+  return Required(ZoomWorkerView::FindZoomWorkerViewFromAncestors(drawer, false),
+                  drawer.Name() + " has no ZoomWorkerView in ancestors.");
 }
 
 void DrawerRig::LogNotOpened(const OpenStatusMd::OpenStatusU& status) { Dg::LogError("nxDw.OpenStatus", status); }

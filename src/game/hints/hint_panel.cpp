@@ -18,9 +18,7 @@ namespace tessavel {
 namespace {
 
 Node* _getLockTransform(const std::string& name) {
-  Node* panel = SceneNodeMd::FindObjectOfType(true, name).ValueOr(nullptr);
-  if (!panel) Dg::LogError(name + " transform not found");
-  return panel;
+  return Required(SceneNodeMd::FindObjectOfType(true, name).ValueOr(nullptr), name + " transform not found");
 }
 
 bool IsLocked(Node& panel) {
@@ -50,8 +48,7 @@ std::int32_t _idToIdx(const Node& hintPool, const std::string& id) {
 Node* _getCurHint(const std::string& poolHintName, const std::string& id) {
   const Node* pool = ButtonHintOpenView::GetHintPoolTf(poolHintName);
   if (!pool) return nullptr;
-  const Result<Node*> page = TransformMd::GetChild(_idToIdx(*pool, id), *pool);
-  return Dg::LogIfError(page) ? nullptr : page.ResultValue();
+  return OrNull(TransformMd::GetChild(_idToIdx(*pool, id), *pool));
 }
 
 }  // namespace
@@ -73,8 +70,7 @@ void ButtonHintOpenView::OnPressed() {
 }
 
 Node* ButtonHintOpenView::GetHintPoolTf(const std::string& hintPoolName) {
-  const Result<Node*> pool = SceneNodeMd::FindActive(hintPoolName);
-  return Dg::LogIfError(pool) ? nullptr : pool.ResultValue();
+  return OrNull(SceneNodeMd::FindActive(hintPoolName));
 }
 
 void ButtonHintOpenView::OnCreate() {

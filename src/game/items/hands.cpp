@@ -21,8 +21,9 @@ void MagnifyShownModel(const Node& itemPanel) {
   Node* model = TransformMd::GetChild(1, itemPanel).ValueOr(nullptr);
   if (!model) return;
   const auto rate = Params::MagnificationRateInItemPanel.find(model->Name());
-  if (rate == Params::MagnificationRateInItemPanel.end())
+  if (rate == Params::MagnificationRateInItemPanel.end()) {
     return Dg::LogError(model->Name() + " has no magnification rate");
+  }
   model->SetLocalScale(Vec3(rate->second));
 }
 

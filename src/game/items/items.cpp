@@ -16,10 +16,10 @@ using engine::RigidBody;
 
 void StartItem(PartItemTyp::Kind kind, Node& node) { Dg::LogByKind(ItemVw::Start(kind, Params::Context(), node, 1)); }
 
-void StartPart(PartItemTyp::Kind kind, const PickableView::Words& words, Node& node) {
-  const std::string missing = StringMd::Replace(node.Name(), words.Own, words.Missing);
-  const std::string completed = StringMd::Replace(node.Name(), words.Own, words.Completed);
-  Dg::LogByKind(PartVw::Start(kind, Params::Context(), node, {missing}, Some{completed}));
+void StartPart(const Pickable& part, Node& node) {
+  const std::string missing = StringMd::Replace(node.Name(), part.OwnWord, part.MissingWord);
+  const std::string completed = StringMd::Replace(node.Name(), part.OwnWord, part.CompletedWord);
+  Dg::LogByKind(PartVw::Start(part.Kind, Params::Context(), node, {missing}, Some{completed}));
 }
 
 void ChangeBody(const Node& node, void (*change)(RigidBody*)) {
@@ -33,28 +33,28 @@ void Freeze(RigidBody* body) { body->SetConstraints(RigidBody::kFreezeAll); }
 }  // namespace
 
 void PickableView::OnStart() {
-  if (_partWordsOp.IsSome()) {
-    StartPart(_kind, _partWordsOp.SomeValue(), GetNode());
+  if (_pickable.IsPart()) {
+    StartPart(_pickable, GetNode());
   } else {
-    StartItem(_kind, GetNode());
+    StartItem(_pickable.Kind, GetNode());
   }
 }
 
 void PickableView::OnTapped(const engine::Tap&) {
   _picked();
-  if (_landing == Landing::Frozen) ChangeBody(GetNode(), MakeKinematic);
+  if (_pickable.Lands == Pickable::Frozen) ChangeBody(GetNode(), MakeKinematic);
 }
 
 void PickableView::OnCollision(const engine::Collision& collision) {
   if (collision.contacts.front().y > GetNode().Position().y) return;
-  ChangeBody(GetNode(), _landing == Landing::Frozen ? Freeze : MakeKinematic);
+  ChangeBody(GetNode(), _pickable.Lands == Pickable::Frozen ? Freeze : MakeKinematic);
 }
 
 bool PickableView::_picked() {
   if (!ItemBarHasRoom()) return false;
-  const Result<Unit> picked = _partWordsOp.IsSome()
-                                  ? PartVw::Picked(_kind, Params::Context(), GetNode(), None{}).ToUnit()
-                                  : ItemVw::Picked(_kind, Params::Context(), GetNode(), None{}).ToUnit();
+  const Result<Unit> picked = _pickable.IsPart()
+                                  ? PartVw::Picked(_pickable.Kind, Params::Context(), GetNode(), None{}).ToUnit()
+                                  : ItemVw::Picked(_pickable.Kind, Params::Context(), GetNode(), None{}).ToUnit();
   return !Dg::LogIfError(picked) && AddToItemBar(Name());
 }
 

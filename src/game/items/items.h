@@ -3,30 +3,48 @@
 #include "escape/inventory/kinds.h"
 #include "game/common/debounced.h"
 
-// The components of items and parts. components.cpp names one for each kind.
+// The components of items and parts.
 
 namespace tessavel {
+
+/// A kind of key or part that lies in a room.
+struct Pickable {
+  /// How its body comes to rest when it lands. One that is frozen becomes kinematic when it is tapped.
+  enum Landing { Frozen, Kinematic };
+
+  const char* ViewName;  ///< what scene files call its component
+  PartItemTyp::Kind Kind;
+  Landing Lands;
+  // A part finds the names of its partner and of the finished item by replacing a word in its own. A key has none.
+  std::string_view OwnWord;
+  std::string_view MissingWord;
+  std::string_view CompletedWord;
+
+  bool IsPart() const { return !OwnWord.empty(); }
+};
+
+inline constexpr Pickable Pickables[] = {
+    {"KeyDoorView", PartItemTyp::KeyDoor, Pickable::Frozen},
+    {"KeyDoorRoomView", PartItemTyp::KeyDoorRoom, Pickable::Frozen},
+    {"PcKeyboardView", PartItemTyp::PcKeyboard, Pickable::Kinematic, "Keyboard", "Mouse", "KeyboardAndMouse"},
+    {"PcMouseView", PartItemTyp::PcMouse, Pickable::Kinematic, "Mouse", "Keyboard", "KeyboardAndMouse"},
+    {"ScrewdriverEdgeView", PartItemTyp::ScrewdriverEdge, Pickable::Kinematic, "ScrewdriverEdge", "ScrewdriverGrip",
+     "Screwdriver"},
+    {"ScrewdriverGripView", PartItemTyp::ScrewdriverGrip, Pickable::Kinematic, "ScrewdriverGrip", "ScrewdriverEdge",
+     "Screwdriver"},
+    {"RemoteBatteryView", PartItemTyp::RemoteBattery, Pickable::Frozen, "RemoteBattery", "RemoteEmpty", "Remote"},
+    {"RemoteEmptyView", PartItemTyp::RemoteEmpty, Pickable::Frozen, "RemoteEmpty", "RemoteBattery", "Remote"},
+};
 
 /// After the furniture that carries them has taken its stored pose.
 inline constexpr int ItemExecutionOrder = 5;
 
-/// A key or a part that lies in a room. One tap picks it up, with no zoom first.
+/// One tap picks it up, with no zoom first.
 class PickableView : public TapTarget, public engine::CollisionHandler {
  public:
   static constexpr int ExecutionOrder = ItemExecutionOrder;
 
-  /// How its body comes to rest when it lands. One that is frozen becomes kinematic when it is tapped.
-  enum class Landing { Frozen, Kinematic };
-
-  /// A part finds the names of its partner and of the finished item by replacing a word in its own.
-  struct Words {
-    std::string_view Own;
-    std::string_view Missing;
-    std::string_view Completed;
-  };
-
-  PickableView(PartItemTyp::Kind kind, Landing landing, Option<Words> partWordsOp)
-      : _kind(kind), _landing(landing), _partWordsOp(partWordsOp) {}
+  explicit PickableView(const Pickable& pickable) : _pickable(pickable) {}
 
  private:
   void OnStart() override;
@@ -35,9 +53,7 @@ class PickableView : public TapTarget, public engine::CollisionHandler {
 
   bool _picked();
 
-  PartItemTyp::Kind _kind;
-  Landing _landing;
-  Option<Words> _partWordsOp;
+  Pickable _pickable;
 };
 
 /// An item that two parts make. It only starts its record: combining puts it into the item bar.

@@ -6,6 +6,7 @@
 #include "engine/widgets.h"
 #include "escape/locks/pass_holder.h"
 #include "game/camera/navigation_buttons.h"
+#include "game/common/scene_parts.h"
 #include "game/furniture/locked_openables.h"
 #include "game/level/params.h"
 #include "game/locks/lock_holders.h"
@@ -19,8 +20,7 @@ bool Step(bool succeeded, std::string_view failure) {
 }
 
 PassLockHolderView* FindLock(Node& panel) {
-  const auto lock = TransformMd::FindComponentFromDescendants<PassLockHolderView>(true, panel);
-  return Dg::LogIfError(lock) ? nullptr : lock.ResultValue();
+  return OrNull(TransformMd::FindComponentFromDescendants<PassLockHolderView>(true, panel));
 }
 
 bool IsUnlocked(Node& panel) {
@@ -66,15 +66,15 @@ void Disable(engine::Component& input) {
 }
 
 bool ShowText(const Node& node, const std::string& text) {
-  auto* label = node.GetComponentInChildren<engine::Label>();
+  auto* label = Required(node.GetComponentInChildren<engine::Label>(), node.Name() + " has no label");
   if (label) label->SetText(text);
-  return Step(label, node.Name() + " has no label");
+  return label != nullptr;
 }
 
 Option<Face> FindFace(const Node& panel) {
   const auto* canvas = panel.GetComponentInChildren<engine::Canvas>();
   const engine::Camera* camera = canvas ? canvas->WorldCamera() : nullptr;
-  if (!Step(camera, panel.Name() + " has no canvas with a camera")) return None{};
+  if (!Required(camera, panel.Name() + " has no canvas with a camera")) return None{};
   return Some{Face{&canvas->GetNode(), &camera->GetNode()}};
 }
 

@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "core/shared.h"
-#include "stage/log.h"
 #include "stage/tree.h"
 
 namespace tessavel {
@@ -30,12 +29,6 @@ Array<std::string> InputNames(Node& panel) {
     if (input->Enabled()) names.push_back(input->Name());
   }
   return names;
-}
-
-/// Logs a failure by its kind. A warning counts as success.
-template <class T>
-bool Tolerated(const Result<T>& result) {
-  return !Dg::LogByKind(result) || result.ErrorValue().IsWarningMsg();
 }
 
 /// Gives `succeeded` back, after the error line `failure` if it is false.

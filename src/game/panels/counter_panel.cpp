@@ -4,6 +4,7 @@
 #include "escape/counters/inputable_parent.h"
 #include "game/camera/zoom_worker.h"
 #include "game/chess/chess.h"
+#include "game/common/scene_parts.h"
 #include "game/locks/lock_holders.h"
 #include "game/panels/code_panel.h"
 #include "game/panels/counters.h"
@@ -84,9 +85,9 @@ bool CounterParentView::OnCounterChanged(CounterParentView& view) {
 bool CounterParentView::IsUnlocked(Node& transform) { return CodePanel::IsUnlocked(transform); }
 
 CounterParentView* CounterParentView::GetCounterParentView(Node& descendantTf) {
-  auto* panel = TransformMd::FindComponentFromAncestors<CounterParentView>(false, false, descendantTf).ValueOr(nullptr);
-  if (!panel) Dg::LogError("CounterParentView not found");
-  return panel;
+  return Required(
+      TransformMd::FindComponentFromAncestors<CounterParentView>(false, false, descendantTf).ValueOr(nullptr),
+      "CounterParentView not found");
 }
 
 void CounterParentView::OnCreate() {
@@ -99,7 +100,7 @@ void CounterParentView::OnStart() {
   if (!lock) return;
   const InputKind* kind = FindKind(panel, "");
   const Array<std::string> names = kind ? kind->Names(panel) : Array<std::string>();
-  if (!CodePanel::Tolerated(InputableParentVw::Start(Params::Context(), panel, names, {}, lock->Name()))) return;
+  if (!Tolerated(InputableParentVw::Start(Params::Context(), panel, names, {}, lock->Name()))) return;
   if (panel.ActiveInHierarchy() && IsUnlocked(panel)) Retire();
 }
 

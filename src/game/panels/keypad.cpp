@@ -66,8 +66,7 @@ std::string KeyParentView::GetPass() {
 }
 
 KeyParentView* KeyParentView::GetKeyParentView(const std::string& keyParentName) {
-  const auto keypad = SceneNodeMd::FindObjectOfType<KeyParentView>(true, keyParentName);
-  return Dg::LogIfError(keypad) ? nullptr : keypad.ResultValue();
+  return OrNull(SceneNodeMd::FindObjectOfType<KeyParentView>(true, keyParentName));
 }
 
 bool KeyParentView::SetButtonKeysPressedColor(Color color, const KeyParentView& keyParentView) {
@@ -129,7 +128,7 @@ bool KeyParentView::_unlocked() {
 
 const Node* KeyParentView::FindTextHolder() const {
   const auto* holder = GetNode().GetComponentInChildren<TextHolderView>(true);
-  return Step(holder, "TextHolder is not found") ? &holder->GetNode() : nullptr;
+  return Required(holder, "TextHolder is not found") ? &holder->GetNode() : nullptr;
 }
 
 std::string KeyParentView::ReadEntry() const {
@@ -140,7 +139,7 @@ std::string KeyParentView::ReadEntry() const {
 
 bool KeyParentView::StoreEntry(const std::string& pass) {
   const Node* holder = FindTextHolder();
-  return holder && CodePanel::Tolerated(TextHolderVw::SetText(Params::Context(), holder->Name(), pass)) &&
+  return holder && Tolerated(TextHolderVw::SetText(Params::Context(), holder->Name(), pass)) &&
          CodePanel::StorePass(pass);
 }
 
@@ -160,7 +159,7 @@ void KeyParentView::DisableKeys() {
 
 bool KeyParentView::Hide() {
   for (const ButtonKeyView* key : KeysOf(*this)) key->GetNode().SetActive(false);
-  return CodePanel::Tolerated(InputableParentVw::Hide(Params::Context(), GetNode()));
+  return Tolerated(InputableParentVw::Hide(Params::Context(), GetNode()));
 }
 
 bool KeyParentView::_showHint() {
@@ -173,7 +172,7 @@ bool KeyParentView::_showHint() {
 void ButtonKeyView::OnPressed() {
   if (!Accept()) return;
   auto* keypad = TransformMd::FindComponentFromAncestors<KeyParentView>(false, false, GetNode()).ValueOr(nullptr);
-  if (!Step(keypad, "KeyParentView not found")) return;
+  if (!Required(keypad, "KeyParentView not found")) return;
   const auto face = CodePanel::FindFace(keypad->GetNode());
   if (face.IsNone()) return;
   const ZoomWorkerView* target = ZoomWorkerView::FindZoomWorkerViewFromAncestors(*face.SomeValue().Canvas, true);

@@ -7,6 +7,7 @@
 #include "escape/inventory/item_holder.h"
 #include "game/camera/zoom_receiver.h"
 #include "game/camera/zoom_worker.h"
+#include "game/common/scene_parts.h"
 #include "game/locks/lock_holders.h"
 #include "game/switches/switches.h"
 #include "stage/log.h"
@@ -40,9 +41,7 @@ void ActivatableParentView::OnTapped(const engine::Tap& tap) {
 }
 
 ActivatableView* ActivatableParentView::FindSwitch() const {
-  ActivatableView* child = GetNode().GetComponentInChildren<ActivatableView>(true);
-  if (!child) Dg::LogError("ActivatableView not found");
-  return child;
+  return Required(GetNode().GetComponentInChildren<ActivatableView>(true), "ActivatableView not found");
 }
 
 void ActivatableParentLockView::OnStart() {
@@ -77,9 +76,8 @@ void ActivatableParentLockView::OnTapped(const engine::Tap& tap) {
 
 Node* ActivatableParentLockView::FindCanvas() const {
   const auto isCanvas = [](const Node& child) { return child.Name().starts_with("Activatable_Canvas_"); };
-  Node* canvas = TransformMd::FindChildByPredicate(isCanvas, GetNode()).ValueOr(nullptr);
-  if (!canvas) Dg::LogError("Activatable_Canvas_ transform not found");
-  return canvas;
+  return Required(TransformMd::FindChildByPredicate(isCanvas, GetNode()).ValueOr(nullptr),
+                  "Activatable_Canvas_ transform not found");
 }
 
 bool ActivatableParentLockView::Unlock(const Node& camTf, const ZoomWorkerView& zoomTarget) const {

@@ -2,8 +2,6 @@
 #include "engine/widgets.h"
 #include "game/camera/navigation_buttons.h"
 #include "game/camera/zoom_worker.h"
-#include "game/locks/components.h"
-#include "game/panels/components.h"
 #include "support/room_fixture.h"
 
 namespace tessavel::test {
@@ -119,8 +117,6 @@ TEST_F(Navigation, OnlyThePresentTargetAnswersDuringAFlight) {
 }
 
 TEST_F(Navigation, KeysDarkenOnlyWhileTheirKeypadIsZoomedOn) {
-  AddLockComponents(registry);
-  AddPanelComponents(registry);
   LoadRoom(R"(
       - {name: PassHolder_01, PassHolderView: {}}
       - name: KeyParent_01

@@ -1,10 +1,7 @@
 #include "game/chess/chess.h"
 
 #include "engine/physics.h"
-#include "game/chess/components.h"
-#include "game/locks/components.h"
 #include "game/locks/lock_holders.h"
-#include "game/panels/components.h"
 #include "store/hash.h"
 #include "support/inventory_fixture.h"
 
@@ -18,20 +15,12 @@ using testing::IsEmpty;
 /// Three squares, of which the last is the right one. The queen falls onto a tray beside them.
 class Chess : public InventoryFixture {
  protected:
-  Chess() {
-    AddChessComponents(registry);
-    AddLockComponents(registry);
-    AddPanelComponents(registry);
-  }
-
   void LoadBoard(bool queenOnFirstSquare = false) {
     const std::string queen =
         "{name: QueenBlack_01, pos: [0, 0.1, 0], PieceView: {}, RigidBody: {}, BoxCollider: {size: 0.1, center: [0, "
         "0.05, 0]}}";
     LoadWithInventory(R"(
       - {name: PiecePool_}
-      - {name: PassHolder_01, PassHolderView: {}}
-      - {name: PersistentData_01, PersistentDataView: {panelLoading: Cover}, children: [{name: Cover}]}
       - name: Table_01
         pos: [0, 0.5, 3]
         children:
@@ -52,7 +41,7 @@ class Chess : public InventoryFixture {
                 BoxCollider: {size: [0.3, 0.02, 0.3], center: [0, -0.01, 0]}
                 children: [$pieces]
     )",
-                      1, {"ChessPiecePut"});
+                      1);
   }
 
   /// Takes the queen from where she is into the hand, and zooms on the board.

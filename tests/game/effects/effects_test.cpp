@@ -1,4 +1,5 @@
 #include "game/effects/model_effects.h"
+#include "game/effects/watch.h"
 #include "support/room_fixture.h"
 
 namespace tessavel::test {
@@ -126,6 +127,23 @@ TEST_F(Effects, AThrustIsShownForItsTime) {
   EXPECT_TRUE(IsShown("Activatable_Model"));
   Wait(0.4F);
   EXPECT_FALSE(IsShown("Activatable_Model"));
+}
+
+TEST_F(Effects, AWatchTellsItsOwnPoseFromItsParentsAndItsRoots) {
+  Load(R"(
+      - {name: Root_01, pos: [1, 0, 0], rot: [0, 90, 0], scale: 2, WatchView: {}, children: [
+          {name: Wall_01, pos: [0, 1, 0], rot: [0, 20, 0], children: [{name: Clock_01, scale: 3, WatchView: {}}]}]}
+  )");
+  auto& watch = Get<WatchView>("Clock_01");
+  watch.SetLocalPosition({0, 1, 0});
+  watch.SetLocalEulerAngles({0, -10, 0});
+  EXPECT_TRUE(Near(watch.Position(), {1, 4, 0}));
+  EXPECT_TRUE(Near(watch.EulerAngles(), {0, 100, 0}, 0.01F));
+  EXPECT_TRUE(Near(watch.LocalEulerAngles(), {0, 350, 0}, 0.01F));
+  EXPECT_TRUE(Near(watch.ParentPosition(), {1, 2, 0}));
+  EXPECT_TRUE(Near(watch.RootEulerAngles(), {0, 90, 0}, 0.01F));
+  EXPECT_TRUE(Near(watch.LossyScale(), Vec3(2)));
+  EXPECT_TRUE(Near(Get<WatchView>("Root_01").ParentPosition(), Vec3(0)));
 }
 
 TEST_F(Effects, AnUnmarkedOrMiswiredEffectChangesNothing) {

@@ -1,11 +1,9 @@
 #include "engine/widgets.h"
-#include "game/flow/components.h"
 #include "game/flow/displays.h"
-#include "game/flow/save_file.h"
 #include "game/flow/save_points.h"
 #include "game/level/params.h"
 #include "store/disk.h"
-#include "support/stage_fixture.h"
+#include "support/game_fixture.h"
 
 namespace tessavel::test {
 namespace {
@@ -15,10 +13,9 @@ using testing::HasSubstr;
 using testing::Not;
 using testing::StartsWith;
 
-class Flow : public StageFixture {
+class Flow : public GameFixture {
  protected:
   Flow() {
-    AddFlowComponents(registry);
     AddScene("MainMenu", R"(
       - {name: Loader, SceneLoaderView: {}}
       - Canvas: {}
@@ -46,7 +43,7 @@ class Flow : public StageFixture {
 
   /// As a new process; the old one runs no hooks.
   void Launch() {
-    SaveFile::Forget();
+    ForgetGameState();
     Boot().OpenScene("MainMenu");
   }
 

@@ -1,6 +1,6 @@
 #include "escape/locks/openable_parent.h"
 #include "game/camera/zoom_worker.h"
-#include "support/lock_fixture.h"
+#include "support/inventory_fixture.h"
 
 namespace tessavel::test {
 namespace {
@@ -8,7 +8,7 @@ namespace {
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-class Furniture : public LockFixture {
+class Furniture : public InventoryFixture {
  protected:
   /// The door panels and then the drawers of the stored record, each after a blank.
   static std::string StoredNames(const std::string& name) {
@@ -24,9 +24,9 @@ class Furniture : public LockFixture {
   /// A door in the wall between the rooms, whose panel opens by `angle` from a yaw of 180. Taps on the door itself
   /// reach its frame.
   void LoadDoor(const std::string& name, int angle) {
-    LoadWithLocks(R"(
+    LoadWithInventory(R"(
       - name: )" + name +
-                  R"(
+                      R"(
         pos: [0, 1, 4]
         DoorView: {}
         ZoomWorkerView: {_zoomPosOffset: [0, 0.6, -2]}
@@ -34,7 +34,7 @@ class Furniture : public LockFixture {
         children:
           - {name: DoorPanel_01, pos: [0.6, 0, 0], rot: [0, 180, 0], BoxCollider: {size: 0.2},
              DoorPanelView: {_doorRotateAngle: )" +
-                  std::to_string(angle) + "}}");
+                      std::to_string(angle) + "}}");
     TapAndWait(name);
     TapAndWait(name);
     ASSERT_EQ(ZoomTarget(), name);
@@ -64,7 +64,7 @@ TEST_F(Furniture, EachKindRecordsItsOwnPanelsAndDrawers) {
       {"Door", " DoorPanel_Bare"},
   };
   for (const auto& [kind, names] : kinds) {
-    SaveFile::Forget();
+    ForgetGameState();
     Load("- {name: " + kind + "_01, " + kind +
          "View: {}, children: [{name: " + (kind == "TableEndSingle" ? "Drawer_Bare" : "DoorPanel_Bare") + R"(},
            {name: DoorPanel_Hidden, active: false, DoorPanelView: {}}, {name: Drawer_Hidden, active: false, DrawerView: {}},

@@ -3,7 +3,7 @@
 #include "escape/locks/pass_holder.h"
 #include "game/furniture/locked_openables.h"
 #include "game/locks/lock_holders.h"
-#include "support/lock_fixture.h"
+#include "support/inventory_fixture.h"
 
 namespace tessavel::test {
 namespace {
@@ -13,11 +13,11 @@ using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::StartsWith;
 
-class Openables : public LockFixture {
+class Openables : public InventoryFixture {
  protected:
   /// A drawer, 0.4 deep at z 3, with KeyDoor_01 in it. `drawer` is its name and component.
   void LoadDrawer(const std::string& drawer, const std::string& inside = "", const std::string& beside = "") {
-    LoadWithLocks(R"(
+    LoadWithInventory(R"(
       - name: Shelf_01
         pos: [-0.6, 0.5, 3]
         children: [{name: KeyDoorRoom_01, BoxCollider: {size: 0.2}, RigidBody: {kinematic: true}, KeyDoorRoomView: {}}]
@@ -27,11 +27,11 @@ class Openables : public LockFixture {
         ZoomWorkerView: {_zoomPosOffset: [0, 0.6, -2]}
         children:
           - {)" + drawer +
-                  R"(, shapes: [{box: [0.6, 0.2, 0.4]}], BoxCollider: {},
+                      R"(, shapes: [{box: [0.6, 0.2, 0.4]}], BoxCollider: {},
              children: [{name: KeyDoor_01, pos: [0.1, 0, 0], KeyDoorView: {}}, )" +
-                  inside + R"(]}
+                      inside + R"(]}
           - {)" + beside +
-                  "}");
+                      "}");
   }
 
   void LoadItemLockedDrawer(const std::string& fields = "") {
@@ -71,7 +71,7 @@ TEST_F(Openables, TheFirstTapOnADrawerZoomsAndTheNextOnesToggle) {
 }
 
 TEST_F(Openables, ADrawerFollowsItsFurnitureButIsMeasuredAlongTheWorldsDepth) {
-  LoadWithLocks(R"(
+  LoadWithInventory(R"(
       - name: Bed_01
         pos: [0, 0.5, 3]
         rot: [0, 90, 0]
@@ -94,7 +94,7 @@ TEST_F(Openables, AForceCloseStoresTheRidersToo) {
 }
 
 TEST_F(Openables, TwoPanelsThatMeetSlamShut) {
-  LoadWithLocks(R"(
+  LoadWithInventory(R"(
       - name: Closet_01
         pos: [0, 0.5, 3]
         ClosetView: {}
@@ -121,14 +121,14 @@ TEST_F(Openables, AnItemLockUsesUpItsItemAndNoOther) {
   Hold("KeyDoor_01");
   TapAndWait("DrawerLock_01");
   ExpectAt("DrawerLock_01", Shut);
-  EXPECT_EQ(Held(), "KeyDoor_01");
+  EXPECT_EQ(InHand(), "KeyDoor_01");
   EXPECT_THAT(TakeSounds(), ElementsAre("Locked", "Locked"));
   EXPECT_FALSE(IsSaved());
 
   Hold("KeyDoorRoom_01");
   TapAndWait("DrawerLock_01");
   ExpectAt("DrawerLock_01", Out);
-  EXPECT_EQ(Held(), "");
+  EXPECT_EQ(InHand(), "");
   EXPECT_TRUE(IsSaved());
   EXPECT_TRUE(ButtonItemCtrlVw::FindItemBtnAndDeleteItem(Params::Context(), Params::ButtonItemCtrlName,
                                                          "KeyDoorRoom_01", {}, "UISprite")
@@ -143,7 +143,7 @@ TEST_F(Openables, AnItemLockUsesUpItsItemAndNoOther) {
 TEST_F(Openables, ARestartAtAnyMomentOfTheOpeningFindsTheRidersInPlace) {
   for (const int frames : {0, 7, 14, 20}) {
     SCOPED_TRACE(frames);
-    SaveFile::Forget();
+    ForgetGameState();
     LoadItemLockedDrawer();
     Hold("KeyDoorRoom_01");
     Tap("DrawerLock_01");
@@ -189,8 +189,42 @@ TEST_F(Openables, ACodeLockedDrawerOpensOnlyWhenItsPanelSaysSo) {
   EXPECT_THAT(TakeSounds(), ElementsAre("Locked", "DrawerOpen"));
 }
 
+TEST_F(Openables, AnItemLockedPanelSwingsOpenInItsTimeAndThenToggles) {
+  LoadWithInventory(R"(
+      - {name: Shelf_01, pos: [-0.6, 0.5, 3],
+         children: [{name: KeyDoorRoom_01, BoxCollider: {size: 0.2}, RigidBody: {kinematic: true}, KeyDoorRoomView: {}}]}
+      - name: Door_01
+        pos: [0, 0.5, 3]
+        ZoomWorkerView: {_zoomPosOffset: [0, 0.6, -2]}
+        children:
+          - {name: DoorPanelLock_Door01, BoxCollider: {size: 0.3}, DoorPanelLockView: {_doorLockedSound: Locked},
+             children: [{name: LockHolder_01, LockHolderView: {_lockItemName: KeyDoorRoom_01}}]}
+  )");
+  const std::string panel = "DoorPanelLock_Door01";  // the level table gives it 120 degrees and one second
+  const auto yaw = [&] { return Get(panel).EulerAngles().y; };
+  for (const std::string& name : {std::string("KeyDoorRoom_01"), panel, panel}) TapAndWait(name);
+  EXPECT_EQ(yaw(), 0);
+
+  Tap("ButtonItem_0");
+  Tap(panel);
+  EXPECT_EQ(InHand() + InSlot(0), "");
+  Wait(0.5F);
+  EXPECT_NEAR(yaw(), 60, 10);
+  Wait(0.9F);
+  EXPECT_FALSE(IsSaved());
+  Wait(0.2F);
+  EXPECT_TRUE(IsSaved());
+  Reload();
+  EXPECT_NEAR(yaw(), 120, 1e-3);
+
+  Tap(panel);
+  EXPECT_TRUE(Near(Get(panel).Forward(), engine::kForward));
+  EXPECT_THAT(TakeSounds(), ElementsAre("GetItem", "Locked", "DoorOpen", "DoorClose"));
+  EXPECT_THAT(log.Errors(), IsEmpty());
+}
+
 TEST_F(Openables, AMissingPieceOfTheSceneIsAnErrorLine) {
-  LoadWithLocks(R"(
+  LoadWithInventory(R"(
       - name: Desk_01
         pos: [0, 0.5, 3]
         children:
@@ -212,7 +246,7 @@ TEST_F(Openables, AMissingPieceOfTheSceneIsAnErrorLine) {
 }
 
 TEST_F(Openables, AFallingThingDropsStraightAndFreezesWhereItLands) {
-  LoadWithLocks(R"(
+  LoadWithInventory(R"(
       - {name: Dish, BoxCollider: {size: [1, 0.2, 1]}}
       - name: Machine
         children:

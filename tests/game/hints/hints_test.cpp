@@ -3,11 +3,9 @@
 #include "engine/widgets.h"
 #include "escape/locks/lock_holder.h"
 #include "game/flow/save_file.h"
-#include "game/hints/components.h"
 #include "game/level/params.h"
-#include "game/locks/components.h"
 #include "store/disk.h"
-#include "support/stage_fixture.h"
+#include "support/game_fixture.h"
 
 namespace tessavel::test {
 namespace {
@@ -15,14 +13,8 @@ namespace {
 using testing::ElementsAre;
 using testing::HasSubstr;
 
-class Hints : public StageFixture {
+class Hints : public GameFixture {
  protected:
-  Hints() {
-    SaveFile::Forget();
-    AddHintComponents(registry);
-    AddLockComponents(registry);
-  }
-
   void Open() {
     std::string panels;
     for (std::size_t i = 0; i < Params::LockNames.size(); ++i) {
@@ -123,6 +115,17 @@ TEST_F(Hints, ClosingReadsTheFileBackOnlyIfTheConfirmationWroteIt) {
   EXPECT_EQ(BuyHint(), "Hint_02");
   EXPECT_NE(CacheMd::ReadValue("PassLockHolder_0").ResultValue(), saved);
   EXPECT_THAT(log.Errors(), ElementsAre(HasSubstr("FileMd.WriteAllText")));
+}
+
+TEST_F(Hints, AnEmptyPoolIsAnErrorLineAndLeavesTheGamePlayable) {
+  Open();
+  for (Node* page : Nodes(Get("PoolHint_01").Children())) page->SetParent(&Get("Ads"));
+  Confirm();
+  Ad().Close(true);
+  Wait(1);
+  EXPECT_THAT(log.Errors(), ElementsAre(HasSubstr("TransformMd.GetChild")));
+  EXPECT_FALSE(IsShown("PanelHint_01"));
+  EXPECT_TRUE(CanTap("Hint"));
 }
 
 TEST_F(Hints, AnAdThatIsCutShortOrFailsGivesNoHint) {

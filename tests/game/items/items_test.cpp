@@ -1,8 +1,8 @@
 #include "engine/handlers.h"
 #include "engine/physics.h"
 #include "escape/inventory/item.h"
+#include "game/furniture/child_mover.h"
 #include "game/items/item_bar.h"
-#include "game/items/riders.h"
 #include "support/inventory_fixture.h"
 
 namespace tessavel::test {
@@ -115,13 +115,19 @@ TEST_F(Items, EachKindComesToRestInItsOwnWay) {
 TEST_F(Items, RidersKeepThePoseThatTheirFurnitureGaveThem) {
   LoadShelf({"KeyDoor", "KeyDoorRoom", "PcKeyboard"}, 1);
   Get("Shelf_01").SetPosition({0, 0, 2});
-  for (const Node* rider : Get("Shelf_01").Children()) {
-    EXPECT_TRUE(IsItemOrPart(*rider));
-    SaveItemOrPartPose(*rider);
-  }
-  EXPECT_FALSE(IsItemOrPart(Get("Remote_07")));
+  ChildMover::SaveRiders(Get("Shelf_01"));
+  EXPECT_FALSE(ChildMover::GetMovableChildPredicate()(Get("Remote_07")));
   Reload();
   for (const Node* rider : Get("Shelf_01").Children()) EXPECT_FLOAT_EQ(rider->Position().z, 2) << rider->Name();
+}
+
+TEST_F(Items, AModelWithoutAMagnificationIsAnErrorLineAndKeepsItsSize) {
+  LoadWithInventory("");
+  ASSERT_TRUE(AddToItemBar("KeyDrawer_01"));
+  for (int press = 0; press < 2; ++press) TapAndWait("ButtonItem_0");
+  EXPECT_THAT(log.Errors(), ElementsAre("KeyDrawer_Pool has no magnification rate"));
+  EXPECT_TRUE(IsShown("KeyDrawer_Pool"));
+  EXPECT_EQ(Get("KeyDrawer_Pool").LocalScale(), Vec3(1));
 }
 
 TEST_F(Items, APressWithoutTheTemplatePoolIsAnErrorLine) {

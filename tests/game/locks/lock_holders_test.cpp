@@ -2,7 +2,7 @@
 
 #include "escape/locks/pass_holder.h"
 #include "store/hash.h"
-#include "support/lock_fixture.h"
+#include "support/inventory_fixture.h"
 
 namespace tessavel::test {
 namespace {
@@ -11,10 +11,10 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
 
-class LockHolders : public LockFixture {
+class LockHolders : public InventoryFixture {
  protected:
   void LoadLocks() {
-    LoadWithLocks(R"(
+    LoadWithInventory(R"(
       - {name: LockHolder_01, LockHolderView: {_lockItemName: KeyDoor_01}}
       - {name: Inactivatable_LockHolder_01, InactivatableView: {}}
       - {name: PassLockHolder_Chest01, PassLockHolderView: {}}
@@ -81,11 +81,11 @@ TEST_F(LockHolders, WithoutTheSavePointsAnUnlockIsAnErrorButHolds) {
 
 TEST_F(LockHolders, MistakesInTheSceneAreLoggedAndBlanksTrimmed) {
   const std::string key = "Pass_" + HashMd::GetSHA256Hash("7").ResultValue();
-  LoadWithLocks(R"(
+  LoadWithInventory(R"(
       - {name: LockHolder_01, LockHolderView: {}}
       - {name: Safe_01, PassLockHolderView: {_lockPassName: Pass_0}}
       - {name: PassLockHolder_Chest01, PassLockHolderView: {_lockPassName: " )" +
-                key + R"( "}}
+                    key + R"( "}}
   )");
   EXPECT_THAT(log.Errors(), ElementsAre("PassLockHolderView must start with 'PassLockHolder_'",
                                         "lockPassName must start with 'Pass_'", "LockHolder_01._lockItemName is empty",

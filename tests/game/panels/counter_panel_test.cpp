@@ -91,6 +91,53 @@ TEST_F(CounterPanels, ASolvedPanelCanHideAndZoomOut) {
   EXPECT_THAT(log.Errors(), IsEmpty());
 }
 
+TEST_F(CounterPanels, APanelAndItsDialsRideOnWhatTheyUnlock) {
+  const struct {
+    std::string kind, fields;
+    Vec3 openDial;
+    std::string openSound, closeSound;
+  } carriers[] = {
+      {"Drawer", "_drawerLockedSound: Locked", {0.2F, 0.5F, 2.66F}, "DrawerOpen", "DrawerClose"},
+      {"DoorPanel", "_doorLockedSound: Locked, _doorRotateAngle: 90", {-0.2F, 0.5F, 2.8F}, "DoorOpen", "DoorClose"}};
+  for (const auto& [kind, fields, openDial, openSound, closeSound] : carriers) {
+    SCOPED_TRACE(kind);
+    ForgetGameState();
+    LoadWithInventory(fmt::format(R"(
+      - name: Desk_01
+        pos: [0, 0.5, 3]
+        ZoomWorkerView: {{_zoomPosOffset: [0, 0.6, -2]}}
+        children:
+          - name: {0}PassLock_01
+            {0}PassLockView: {{{1}}}
+            shapes: [{{box: 0.2}}]
+            BoxCollider: {{}}
+            children:
+              - name: DiskCounterParent_01
+                pos: [0.2, 0, -0.2]
+                CounterParentView: {{}}
+                children:
+                  - {{name: DiskCounter_01, BoxCollider: {{size: 0.1}}, DiskCounterView: {{}}}}
+                  - {{name: PassLockHolder_01, PassLockHolderView: {{_lockPassName: Pass_{2}}}}}
+    )",
+                                  kind, fields, HashMd::GetSHA256Hash("1").ResultValue()));
+    const std::string carrier = kind + "PassLock_01";
+    const auto expectDialAt = [&](Vec3 position) {
+      Reload();
+      EXPECT_TRUE(Near(Get("DiskCounterParent_01").Position(), position));
+      EXPECT_TRUE(Near(Get("DiskCounter_01").Position(), position));
+      EXPECT_TRUE(Near(Get("DiskCounter_01").LocalEulerAngles(), {0, 36, 0}, 0.01F));
+    };
+    TapAndWait(carrier);
+    TapAndWait(carrier);
+    Press("DiskCounter_01");  // returns in the middle of the opening
+    expectDialAt(openDial);
+    Tap(carrier);
+    expectDialAt({0.2F, 0.5F, 2.8F});
+    EXPECT_THAT(TakeSounds(), ElementsAre("Locked", openSound, closeSound));
+  }
+  EXPECT_THAT(log.Errors(), IsEmpty());
+}
+
 TEST_F(CounterPanels, APartThatCannotOpenEndsTheSequence) {
   LoadDials("_zoomOutUnlocked: true", "{name: ShelfPassLock_01}");
   SolveDials();
@@ -136,7 +183,7 @@ TEST_F(CounterPanels, ACountWithoutATextIsAnErrorLine) {
 }
 
 TEST_F(CounterPanels, AMissingPieceOfTheSceneIsAnErrorLine) {
-  LoadWithLocks(R"(
+  LoadWithInventory(R"(
       - name: ButtonCounterParent_01
         CounterParentView: {}
         children: [{name: ButtonCounter_01, Button: {}, ButtonCounterView: {}}]

@@ -2,23 +2,20 @@
 
 #include "engine/widgets.h"
 #include "escape/locks/pass_holder.h"
-#include "game/panels/components.h"
 #include "store/hash.h"
-#include "support/lock_fixture.h"
+#include "support/inventory_fixture.h"
 
 namespace tessavel::test {
 
 /// A desk with a code panel above a code-locked drawer and door panel.
-class PanelFixture : public LockFixture {
+class PanelFixture : public InventoryFixture {
  protected:
-  PanelFixture() { AddPanelComponents(registry); }
-
   /// `panel` is the panel's name and component. `inputs` and `beside` are the items of lists of nodes.
   void LoadPanel(const std::string& panel, const std::string& code, const std::string& inputs,
                  const std::string& beside = "{}") {
     const std::string lock = "{name: PassLockHolder_01, PassLockHolderView: {_lockPassName: Pass_" +
                              HashMd::GetSHA256Hash(code).ResultValue() + "}}";
-    LoadWithLocks(R"(
+    LoadWithInventory(R"(
       - name: Desk_01
         pos: [0, 0.5, 3]
         ZoomWorkerView: {_zoomPosOffset: [0, 0, -2.5]}
@@ -26,9 +23,9 @@ class PanelFixture : public LockFixture {
           - {name: DrawerPassLock_01, pos: [0, -0.5, 0], shapes: [{box: 0.2}], DrawerPassLockView: {}}
           - {name: DoorPanelPassLock_01, pos: [0.5, -0.5, 0], DoorPanelPassLockView: {}}
           - {)" + panel +
-                  R"(, ZoomWorkerView: {_zoomPosOffset: [0, 0, -1.5]},
+                      R"(, ZoomWorkerView: {_zoomPosOffset: [0, 0, -1.5]},
              BoxCollider: {size: [1.2, 0.8, 0.02], center: [0, 0, 0.1]}, children: [)" +
-                  lock + ", " + inputs + R"(]}
+                      lock + ", " + inputs + R"(]}
           - )" + beside);
   }
 

@@ -1,13 +1,7 @@
 #include "game/switches/switches.h"
 
-#include "escape/inventory/button_item.h"
-#include "escape/inventory/item_holder.h"
 #include "game/common/scene_parts.h"
-#include "game/flow/components.h"
-#include "game/items/components.h"
-#include "game/level/params.h"
-#include "game/locks/components.h"
-#include "support/room_fixture.h"
+#include "support/inventory_fixture.h"
 
 namespace tessavel::test {
 namespace {
@@ -100,14 +94,10 @@ TEST_F(Switches, AMiswiredSwitchOrParentIsAnErrorLine) {
                                         "ZoomWorkerView not found", HasSubstr("Key not found: Activatable_Orphan")));
 }
 
-class LockedSwitchParent : public RoomFixture {
+class LockedSwitchParent : public InventoryFixture {
  protected:
   LockedSwitchParent() {
-    AddFlowComponents(registry);
-    AddItemComponents(registry);
-    AddLockComponents(registry);
-    AddSprites({"UISprite", "KeyDoor", "KeyDoorRoom"});
-    LoadRoom(R"(
+    LoadWithInventory(R"(
       - name: Table_01
         pos: [0, 0.5, 3]
         children:
@@ -122,24 +112,7 @@ class LockedSwitchParent : public RoomFixture {
           - {name: KeyDoorRoom_01, pos: [-0.4, 0, 0], BoxCollider: {size: 0.1}, RigidBody: {kinematic: true},
              KeyDoorRoomView: {}}
           - {name: KeyDoor_01, pos: [0.4, 0, 0], BoxCollider: {size: 0.1}, RigidBody: {kinematic: true}, KeyDoorView: {}}
-      - {name: ItemHolder_01, ItemHolderView: {}}
-      - {name: PartCombiner_01, PartCombinerView: {}}
-      - {name: PoolSprite_01, SpritePool: {sprites: [UISprite, KeyDoor, KeyDoorRoom]}}
-      - {name: PoolTemplate_01}
-      - {name: PanelItem_01, active: false, children: [{name: Close}]}
-      - name: ButtonItemCtrl_01
-        Canvas: {}
-        children:
-          - {each: {i: [1, 2]}, name: ButtonItem_$i, Rect: {anchor: Bottom, at: [$i*70, 0], size: 60},
-             Image: {sprite: UISprite}, Button: {}, ButtonItemView: {},
-             children: [{name: Image_Item$i, Image: {}, ImageView: {}}]}
-    )",
-             {"PowerOn", "GetItem"});
-  }
-
-  static std::string Hand() { return ItemHolderVw::GetItemName(Params::Context(), "ItemHolder_01").ResultValue(); }
-  static std::string Slot(const char* name) {
-    return ButtonItemVw::GetItemNameDto(Params::Context(), name).ResultValue();
+    )");
   }
 
   int SwitchesOn() {
@@ -155,25 +128,25 @@ TEST_F(LockedSwitchParent, OpensOnceWithTheRightItemAndUsesItUp) {
   log.Clear();
 
   TapAndWait("ActivatableParentLock_TV");
-  Tap("ButtonItem_1");
+  Tap("ButtonItem_0");
   TapAndWait("ActivatableParentLock_TV");
   EXPECT_THAT(log.Infos(),
               testing::IsSupersetOf({HasSubstr("No item"), HasSubstr("Can not unlock with the item KeyDoorRoom_01")}));
   EXPECT_EQ(SwitchesOn(), 0);
-  EXPECT_EQ(Hand(), "KeyDoorRoom_01");
+  EXPECT_EQ(InHand(), "KeyDoorRoom_01");
 
-  Tap("ButtonItem_2");
+  Tap("ButtonItem_1");
   TapAndWait("ActivatableParentLock_TV");
   EXPECT_EQ(SwitchesOn(), 3);
   EXPECT_THAT(TakeSounds(), ElementsAre("PowerOn"));
-  EXPECT_EQ(Hand(), "");
-  EXPECT_EQ(Slot("ButtonItem_2"), "");
+  EXPECT_EQ(InHand(), "");
+  EXPECT_EQ(InSlot(1), "");
 
   Reload();
   EXPECT_EQ(SwitchesOn(), 3);
-  Tap("ButtonItem_1");
+  Tap("ButtonItem_0");
   TapAndWait("ActivatableParentLock_TV");
-  EXPECT_EQ(Hand(), "KeyDoorRoom_01");
+  EXPECT_EQ(InHand(), "KeyDoorRoom_01");
   EXPECT_THAT(log.Errors(), IsEmpty());
 }
 
