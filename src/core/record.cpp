@@ -8,6 +8,10 @@
 
 namespace tessavel::detail {
 
+std::string RecordText(std::string_view name, std::string_view members) {
+  return members.empty() ? fmt::format("{} {{ }}", name) : fmt::format("{} {{ {} }}", name, members);
+}
+
 std::string FloatText(double value, int digits) {
   if (std::isnan(value)) return "NaN";
   if (std::isinf(value)) return value < 0 ? "-Infinity" : "Infinity";

@@ -76,6 +76,7 @@ constexpr bool Is(const std::variant<Cases...>& value) {
 
 namespace detail {
 
+std::string RecordText(std::string_view name, std::string_view members);
 std::string FloatText(double value, int digits);
 std::string CharText(char16_t unit);
 std::string TypeText(const std::type_info& type);
@@ -159,7 +160,7 @@ std::string ToString(const T& value) {
     return MemberTraits<T>::Text(value);
   } else if constexpr (Record<T>) {
     ForEachMember<T>([&](const char* name, auto member) { add(name + (" = " + ToString(value.*member))); });
-    return std::string(SimpleName<T>) + " { " + items + (items.empty() ? "}" : " }");
+    return detail::RecordText(SimpleName<T>, items);
   } else if constexpr (std::is_convertible_v<T, std::string_view>) {
     return std::string(value);
   } else if constexpr (std::is_same_v<T, bool>) {
