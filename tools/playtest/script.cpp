@@ -106,6 +106,8 @@ const ScriptPlayer::Command& ScriptPlayer::CommandFor(const Words& words) {
   static constexpr Command commands[] = {
       {"tap NAME", [](P p, W w) { p.session_.Tap(w[1]); }},
       {"tap X Y", [](P p, W w) { p.session_.Tap(PointAt(w, 1)); }},
+      {"press NAME", [](P p, W w) { p.Press(w[1], 1); }},
+      {"press NAME COUNT", [](P p, W w) { p.Press(w[1], *ToNumber<std::uint32_t>(w[2])); }},
       {"drag X Y X Y", [](P p, W w) { p.session_.Drag(PointAt(w, 1), PointAt(w, 3)); }},
       {"wait SECONDS", [](P p, W w) { p.session_.Wait(*ToNumber<float>(w[1])); }},
       {"where NAME", [](P p, W w) { p.Where(w[1]); }},
@@ -164,6 +166,10 @@ void ScriptPlayer::ReadLog() {
     if (options_.log) *options_.log << (line.IsError() ? "[error] " : "[info] ") << line.text << '\n';
     unclaimed_.push_back({std::move(line), place_});
   }
+}
+
+void ScriptPlayer::Press(const std::string& name, std::uint32_t count) {
+  for (std::uint32_t press = 0; press < count; ++press) session_.Press(name);
 }
 
 void ScriptPlayer::ExpectScene(const std::string& name) const {

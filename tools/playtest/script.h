@@ -56,6 +56,7 @@ class ScriptPlayer {
   static const Command& CommandFor(const Words& words);
 
   void ReadLog();
+  void Press(const std::string& name, std::uint32_t count);
   void ExpectScene(const std::string& name) const;
   void ExpectShown(const std::string& name, bool shown) const;
   void ExpectText(const std::string& name, const std::string& text) const;

@@ -73,6 +73,7 @@ engine::TapSpot Session::Where(const std::string& name) const {
 void Session::Step() {
   if (GetEngine().HasQuit()) throw Failure("the game has quit");
   host_->Step(1.0f / static_cast<float>(GetEngine().TargetFrameRate()));
+  if (watcher_) watcher_();
 }
 
 void Session::Wait(float seconds) {
@@ -87,6 +88,11 @@ void Session::Tap(Vec2 point) {
   Step();
   Point(PointerAction::Release, point);
   Step();
+}
+
+void Session::Press(const std::string& name) {
+  Tap(name);
+  Wait(1.1f);
 }
 
 void Session::Drag(Vec2 from, Vec2 to) {

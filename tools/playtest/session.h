@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -65,12 +66,17 @@ class Session {
   /// The same, but throws a Failure that says why there is none.
   engine::TapSpot Where(const std::string& name) const;
 
+  /// Has `watcher` called after every frame from now on, in place of the last one.
+  void WatchFrames(std::function<void()> watcher) { watcher_ = std::move(watcher); }
+
   /// One frame, at the rate that the game asks for. This and all that take time throw a Failure once it has quit.
   void Step();
   void Wait(float seconds);
   /// Takes two frames: one for the press, one for the release.
   void Tap(engine::Vec2 point);
   void Tap(const std::string& name) { Tap(Where(name).point); }
+  /// Taps, and lets the usual move and debounce pass.
+  void Press(const std::string& name);
   /// Moves in a straight line over ten frames, between press and release.
   void Drag(engine::Vec2 from, engine::Vec2 to);
   /// Loses focus and regains it.
@@ -98,6 +104,7 @@ class Session {
   engine::FolderAssets game_assets_;
   engine::MemoryAssets assets_;
   engine::MemorySound sound_;
+  std::function<void()> watcher_;
   std::unique_ptr<Screen> screen_;
   std::unique_ptr<platform::Host> host_;
 };
