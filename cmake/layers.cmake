@@ -15,12 +15,14 @@ function(tessavel_layer name)
   target_precompile_headers(tessavel_${name} PRIVATE ${TESSAVEL_COMMON_HEADERS})
 endfunction()
 
-# Makes the program <name>_tests from every source below tests/<name>, linked to that layer and any further arguments.
+# Makes the program <name>_tests from every source below tests/<name>, linked to the layer of that name, if there is
+# one, and to any further arguments.
 function(tessavel_tests name)
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/${name}/*.cpp)
   add_executable(${name}_tests ${sources})
   target_include_directories(${name}_tests PRIVATE ${PROJECT_SOURCE_DIR}/tests)
-  target_link_libraries(${name}_tests PRIVATE tessavel_${name} ${ARGN} GTest::gmock GTest::gtest_main)
+  target_link_libraries(${name}_tests PRIVATE $<TARGET_NAME_IF_EXISTS:tessavel_${name}> ${ARGN}
+                        GTest::gmock GTest::gtest_main)
   target_precompile_headers(${name}_tests PRIVATE ${TESSAVEL_COMMON_HEADERS} <gmock/gmock.h>)
   set_target_properties(${name}_tests PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/tests)
   gtest_discover_tests(${name}_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES)

@@ -1,0 +1,197 @@
+#include "soak/damage.h"
+
+#include <fmt/format.h>
+
+#include <nlohmann/json.hpp>
+
+#include "escape/locks/lock_status.h"
+#include "game/level/params.h"
+#include "soak/cases.h"
+#include "store/data.h"
+#include "store/key_value.h"
+#include "store/texts.h"
+
+namespace tessavel::test {
+namespace {
+
+using Json = nlohmann::json;
+
+EncryptMd::EncParamDto Cipher() {
+  return Params::GetEncParamDtoOp(Params::IsEnc, Params::KeySz, Params::BlockSz, Params::IterCnt, Params::Pass,
+                                  Params::Salt)
+      .SomeValue();
+}
+
+std::string KeyOf(const std::string& line) { return line.substr(0, line.find(DataMd::Separator)); }
+
+std::string ValueOf(const std::string& line) { return line.substr(line.find(DataMd::Separator) + 1); }
+
+/// Discarded if the value is no record.
+Json RecordOf(const std::string& line) {
+  return Json::parse(EncryptMd::Decrypt(Cipher(), ValueOf(line)).ValueOr(""), nullptr, false);
+}
+
+Lines LinesOf(std::string text) {
+  std::ranges::replace(text, '\r', '\n');
+  Lines lines = StringMd::Split(text, "\n");
+  std::erase(lines, "");
+  return lines;
+}
+
+void CollectMembers(Json& value, std::vector<Json*>& members) {
+  members.push_back(&value);
+  if (!value.is_structured()) return;
+  for (Json& member : value) CollectMembers(member, members);
+}
+
+class Vandal {
+ public:
+  Vandal(const std::string& save, std::mt19937& random) : lines_(LinesOf(save)), random_(random) {}
+
+  DamagedSave CutShort() {
+    std::string text = Text();
+    text.resize(Below(text.size(), random_));
+    return {text, fmt::format("cut to {} bytes", text.size()), keys_};
+  }
+
+  DamagedSave FlipBytes() {
+    for (int count = Few(); count > 0; --count) AnyOf(AnyLine(), random_) ^= static_cast<char>(1 << Below(8, random_));
+    return Done("bytes flipped");
+  }
+
+  DamagedSave DropLines() {
+    for (int count = Few(); count > 0; --count) std::erase(lines_, std::string(AnyLine()));
+    return Done("lines dropped");
+  }
+
+  DamagedSave DoubleLine() {
+    const std::string line = AnyLine();
+    lines_.insert(lines_.begin() + Below(lines_.size(), random_), line);
+    return Done("line doubled");
+  }
+
+  DamagedSave SwapValues() {
+    std::string& one = AnyLine();
+    // Neighbours in the file are of one kind, and so the hardest to tell apart.
+    std::string& other = Below(2, random_) == 0 || &one == &lines_.back() ? AnyLine() : Touch(*(&one + 1));
+    const std::string value = ValueOf(one);
+    SetValue(one, ValueOf(other));
+    SetValue(other, value);
+    return Done("values swapped");
+  }
+
+  DamagedSave WrongMembers() {
+    return Rewrite([&](Json& record) {
+      static const Json strangers =
+          Json::parse(R"([null, true, 7, "", "_", "No_Such", "\u0000^\n", [], [[1]], {}, {"a": 1}])");
+      Json& member = *AnyOf(MembersOf(record), random_);
+      switch (Below(4, random_)) {
+        case 0: member = AnyOf(strangers, random_); break;
+        case 1: member = KeyOf(AnyOf(lines_, random_)); break;
+        case 2: member = member.is_boolean() ? Json(!member.get<bool>()) : RecordOf(AnyRecordLine()); break;
+        default:
+          if (member.is_object() && !member.empty())
+            member.erase(std::next(member.begin(), Below(member.size(), random_)));
+          else
+            member = nullptr;
+      }
+    });
+  }
+
+  DamagedSave WildNumbers() {
+    return Rewrite([&](Json& record) {
+      static const Json wild = Json::parse(
+          "[-1, 0, 1, 2, 3, 32, 360, 2147483647, -2147483648, 4294967295, 18446744073709551615, 0.5, -0.0, 1e-45, 1e9, "
+          "-1e20, 3.4e38, -3.4e38, 1e300]");
+      const std::vector<Json*>& members = MembersOf(record);
+      const bool all_alike = Below(4, random_) == 0;
+      const Json& common = AnyOf(wild, random_);
+      const auto numbers = std::ranges::count_if(members, &Json::is_number);
+      for (Json* member : members) {
+        if (all_alike && member->is_number_float()) *member = common;
+        if (!all_alike && member->is_number() && Below(numbers, random_) < 2) *member = AnyOf(wild, random_);
+      }
+    });
+  }
+
+ private:
+  int Few() { return 1 + static_cast<int>(Below(4, random_)); }
+  std::string Text() const { return KeyValueMd::JoinLines(lines_); }
+  DamagedSave Done(const std::string& damage) const {
+    return {Text(), fmt::format("{}: {}", damage, fmt::join(keys_, " ")), keys_};
+  }
+
+  std::string& Touch(std::string& line) {
+    keys_.insert(KeyOf(line));
+    return line;
+  }
+
+  /// Every kind of element is as likely as any other, however many there are of it.
+  std::string& PickLine() {
+    std::map<std::string, std::vector<std::string*>> by_kind;
+    for (std::string& line : lines_) by_kind[line.substr(0, line.find_first_of("_^"))].push_back(&line);
+    return *AnyOf(AnyOf(by_kind, random_).second, random_);
+  }
+
+  std::string& AnyLine() { return Touch(PickLine()); }
+
+  std::string& AnyRecordLine() {
+    for (;;) {
+      if (std::string& line = PickLine(); RecordOf(line).is_object()) return line;
+    }
+  }
+
+  static void SetValue(std::string& line, const std::string& value) { line = KeyOf(line) + DataMd::Separator + value; }
+
+  const std::vector<Json*>& MembersOf(Json& record) {
+    members_.clear();
+    CollectMembers(record, members_);
+    return members_;
+  }
+
+  DamagedSave Rewrite(const std::function<void(Json&)>& change) {
+    std::string records;
+    for (int count = Few(); count > 0; --count) {
+      std::string& line = Touch(AnyRecordLine());
+      Json record = RecordOf(line);
+      change(record);
+      SetValue(line, EncryptMd::Encrypt(Cipher(), record.dump()).ResultValue());
+      records += record.dump() + " ";
+    }
+    return Done(records + "written");
+  }
+
+  Lines lines_;
+  std::mt19937& random_;
+  std::set<std::string> keys_;
+  std::vector<Json*> members_;
+};
+
+}  // namespace
+
+DamagedSave Damage(const std::string& save, int kind, std::mt19937& random) {
+  static constexpr std::array kinds = {&Vandal::CutShort,   &Vandal::FlipBytes,  &Vandal::DropLines,
+                                       &Vandal::DoubleLine, &Vandal::SwapValues, &Vandal::WrongMembers,
+                                       &Vandal::WildNumbers};
+  return (Vandal(save, random).*kinds[kind % kinds.size()])();
+}
+
+Diagnosis Diagnose(const std::string& save) {
+  Diagnosis diagnosis;
+  std::set<std::string> keys;
+  for (const std::string& line : LinesOf(save)) {
+    const std::string key = KeyOf(line);
+    if (std::ranges::count(line, DataMd::Separator) != 1 || !keys.insert(key).second) return {.has_entries = false};
+    if (key == Params::Title) continue;
+    Json record = RecordOf(line);
+    if (!record.is_object() || record["Name"] != key) {
+      diagnosis.unreadable.insert(key);
+    } else if (Json& status = record["LockStatus"];
+               status.is_object() && status["LockStatE"] == LockStatusMd::LockStatE::Unlocked) {
+      diagnosis.unlocked.insert(key);
+    }
+  }
+  return diagnosis;
+}
+
+}  // namespace tessavel::test

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "soak/layout.h"
+
+namespace tessavel::test {
+
+/// A point of the walkthrough at which a game is in progress: the end of a step, or the middle of a move.
+struct Moment {
+  int frame;
+  std::string step;
+  bool in_move;
+  /// The save file, if it were written now.
+  std::string save;
+  /// The layout once the moves that are under way have ended.
+  Layout layout;
+};
+
+/// All of them, in order. The first call plays the walkthrough, so no session may be alive then.
+const std::vector<Moment>& Moments();
+/// Plays the walkthrough on a new session, up to the moment's very frame.
+void PlayUpTo(Session& session, const Moment& moment);
+
+std::string SavePath(const std::filesystem::path& data_folder);
+/// The text of the save file for the store as it is now.
+std::string StoreText();
+
+/// A data folder that holds this save file.
+class SavedGame : public playtest::TemporaryFolder {
+ public:
+  explicit SavedGame(const std::string& save);
+};
+
+}  // namespace tessavel::test

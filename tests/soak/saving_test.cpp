@@ -1,0 +1,134 @@
+// A save that is cut off, by a kill or by a full disk, leaves a whole file.
+
+#include <gmock/gmock.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+
+#include <csignal>
+#include <thread>
+
+#include "game/flow/save_file.h"
+#include "soak/cases.h"
+#include "soak/moments.h"
+#include "store/cache.h"
+#include "store/data.h"
+#include "store/disk.h"
+#include "store/texts.h"
+#include "support/play/navigator.h"
+#include "support/play/solver.h"
+
+namespace tessavel::test {
+namespace {
+
+/// Writes the saves in turn, round and round, and sends a byte as it begins each.
+[[noreturn]] void SaveForEver(const std::vector<const std::string*>& saves, const std::string& path, int progress) {
+  const SaveFile::PathOp file = ResultMd::ToOption(PathMd::CreateWithSpace(path));
+  for (std::size_t begun = 0;; ++begun) {
+    const Lines lines = StringMd::Split(*saves[begun % saves.size()], "\n");
+    if (CacheMd::WriteAllLines(DataMd::Separator, lines).IsError() || write(progress, "s", 1) != 1) _exit(1);
+    SaveFile::Write(file);
+  }
+}
+
+/// Kills a process that is saving, and gives the number of saves that it had begun.
+std::size_t KillWhileSaving(const std::vector<const std::string*>& saves, const std::string& path,
+                            std::mt19937& random) {
+  int pipe_ends[2];
+  Require(pipe(pipe_ends) == 0, "no pipe");
+  const pid_t child = fork();
+  Require(child >= 0, "no child process");
+  if (child == 0) SaveForEver(saves, path, pipe_ends[1]);
+  close(pipe_ends[1]);
+
+  std::size_t begun = 0;
+  const auto await_save = [&] {
+    char byte;
+    return read(pipe_ends[0], &byte, 1) == 1 && ++begun;
+  };
+  // The first save tells how long one takes; the kill falls anywhere in the second.
+  await_save();
+  const auto start = std::chrono::steady_clock::now();
+  await_save();
+  std::this_thread::sleep_for((std::chrono::steady_clock::now() - start) * Below(1000, random) / 1000);
+  kill(child, SIGKILL);
+  int status = 0;
+  waitpid(child, &status, 0);
+  while (await_save()) {
+  }
+  close(pipe_ends[0]);
+  Require(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL, "the saving process ended by itself");
+  return begun;
+}
+
+TEST(Soak, AKillWhileSavingLeavesTheOldFileOrTheNew) {
+  const std::vector<Moment>& moments = Moments();
+  RunCases({1000, 100}, [&](int number, std::mt19937& random) {
+    std::vector<const std::string*> saves(8);
+    for (const std::string*& save : saves) save = &AnyOf(moments, random).save;
+    const SavedGame game(*saves.back());
+    const std::string path = SavePath(game.Path());
+
+    const std::size_t begun = KillWhileSaving(saves, path, random);
+    const std::string left = disk::Read(path);
+    const bool is_new = left == *saves[(begun - 1) % saves.size()];
+    Require(is_new || left == *saves[(begun - 2) % saves.size()], "the file is neither the old one nor the new one");
+    Tally(is_new ? "kills left the new file" : "kills left the old file");
+    const bool mid_write = std::distance(std::filesystem::directory_iterator(game.Path()), {}) > 1;
+    if (mid_write) Tally("kills fell while a file was being written");
+
+    // What a kill leaves lying about must not hinder the next run.
+    if (!mid_write || number % 50 != 0) return;
+    Session session({.data = game.Path()});
+    Continue(session);
+    Win(session);
+  });
+}
+
+/// No file can grow beyond this size while it lives, which fails a write as a full disk does.
+class SpaceLimit {
+ public:
+  explicit SpaceLimit(std::size_t bytes) {
+    std::signal(SIGXFSZ, SIG_IGN);
+    getrlimit(RLIMIT_FSIZE, &usual_);
+    const rlimit limit{bytes, usual_.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &limit);
+  }
+  ~SpaceLimit() { setrlimit(RLIMIT_FSIZE, &usual_); }
+
+ private:
+  rlimit usual_;
+};
+
+TEST(Soak, AWriteWithoutSpaceKeepsTheOldFileAndIsLogged) {
+  const std::vector<Moment>& moments = Moments();
+  RunCases({24, 2}, [&](int number, std::mt19937& random) {
+    const std::string& save = AnyOf(moments, random).save;
+    const SavedGame game(save);
+    Session session({.data = game.Path()});
+    Continue(session);
+    session.Press(ZoomTarget() ? "Button_Home" : "Button_Right");
+    const Layout layout = TakeLayout(session);
+    RequireNoErrors(session);
+    {
+      const SpaceLimit limit(number == 0 ? 0 : Below(StoreText().size(), random));
+      session.Press("ButtonMenu_01");
+    }
+    const std::string path = SavePath(game.Path());
+    Require(disk::Read(path) == save, "the old file was not kept");
+    const auto names_file = [&](const engine::LogLine& line) {
+      return line.IsError() && line.text.find(path) != path.npos;
+    };
+    Require(std::ranges::any_of(session.TakeLog(), names_file), "no error line names the file");
+
+    // The progress lives on in memory, and reaches the disk once there is room.
+    Continue(session);
+    RequireLayout(session, layout);
+    session.Restart();
+    Continue(session);
+    RequireLayout(session, layout);
+    RequireNoErrors(session);
+  });
+}
+
+}  // namespace
+}  // namespace tessavel::test
