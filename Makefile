@@ -2,7 +2,7 @@
 JOBS ?= $(shell nproc)
 SOURCES = $(shell find src tests tools -name '*.h' -o -name '*.cpp')
 
-.PHONY: build run test sanitize packages format check-format clean
+.PHONY: build run test sanitize soak bench packages format check-format clean
 
 build:
 	cmake --preset release
@@ -21,6 +21,16 @@ sanitize: packages
 	cmake --preset sanitize
 	cmake --build --preset sanitize -j $(JOBS)
 	ctest --preset sanitize -j $(JOBS)
+
+# The tests in tests/soak at their full length, under the sanitizers.
+soak: packages
+	cmake --preset sanitize
+	cmake --build --preset sanitize -j $(JOBS) --target soak_tests
+	TESSAVEL_SOAK=full build-sanitize/tests/soak_tests
+
+bench: packages
+	$(MAKE) build
+	build/bench
 
 packages:
 	@tools/install-packages
