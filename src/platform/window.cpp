@@ -119,8 +119,9 @@ std::filesystem::path ProgramFolder() {
 int RunInWindow(const Application& application, const std::filesystem::path& folder) {
 #ifdef __GLIBC__
   // Pictures of a few megabytes come and go. Kept off the heap, they leave no holes in it.
-  mallopt(M_MMAP_THRESHOLD, 2 << 20);
+  mallopt(M_MMAP_THRESHOLD, 1 << 20);
   mallopt(M_TRIM_THRESHOLD, 4 << 20);
+  mallopt(M_ARENA_MAX, 2);  // or each worker keeps what it has freed to itself
 #endif
   CatchQuitSignals();
   try {

@@ -119,12 +119,12 @@ class Tessellator {
   void operator()(const engine::Quad& quad) { AddBoxFace({quad.size * 0.5f, 0}, 0, {1, 0, 0}, {0, 1, 0}); }
 
  private:
-  static constexpr float Tolerance = 0.33f;  // pixels
+  static constexpr float Tolerance = 0.7f;  // pixels
 
   /// The radius to build an edge with: none if it would not be seen.
   float Rounding(float wanted, float most) const {
     const float radius = std::min(wanted, most);
-    return radius < pixel_ ? 0 : radius;
+    return radius < 2 * pixel_ ? 0 : radius;
   }
 
   int Segments(float radius, float angle) const {

@@ -12,7 +12,7 @@ struct Detail {
   glm::vec3 Scale{1};
 };
 
-/// A mesh whose curves stray from the true ones by about a third of a pixel.
+/// A mesh whose curves stray from the true ones by less than a pixel.
 Mesh Tessellate(const engine::Geometry& geometry, const Detail& detail);
 
 }  // namespace tessavel::platform

@@ -6,6 +6,7 @@
 #include <bit>
 #include <glm/common.hpp>
 #include <glm/ext/vector_uint4_sized.hpp>
+#include <span>
 #include <stdexcept>
 #include <vector>
 
@@ -19,7 +20,7 @@ constexpr size_t TexelBudget = 1'200'000;
 
 using Texels = std::vector<glm::u8vec4>;
 
-Texels Halve(const Texels& texels, glm::ivec2 size, glm::ivec2 half) {
+Texels Halve(std::span<const glm::u8vec4> texels, glm::ivec2 size, glm::ivec2 half) {
   Texels result(static_cast<size_t>(half.x) * half.y);
   const auto at = [&](int x, int y) {
     return glm::uvec4(texels[std::min(y, size.y - 1) * size.x + std::min(x, size.x - 1)]);
@@ -65,7 +66,8 @@ PictureTexture PictureCache::Load(const Key& key) const {
   if (size.x > 1 && texel(size.x - 2, size.y / 2).a == 255 && texel(size.x - 1, size.y / 2).a < 255) --size.x;
   if (size.y > 1 && texel(size.x / 2, size.y - 2).a == 255 && texel(size.x / 2, size.y - 1).a < 255) --size.y;
 
-  Texels texels(static_cast<size_t>(size.x) * size.y);
+  // In place, since a picture takes megabytes. No texel is written before it has been read.
+  std::span texels(static_cast<glm::u8vec4*>(bitmap->pixels), static_cast<size_t>(size.x) * size.y);
   bool opaque = true;
   for (int y = 0; y < size.y; ++y) {
     for (int x = 0; x < size.x; ++x) {
@@ -75,17 +77,16 @@ PictureTexture PictureCache::Load(const Key& key) const {
     }
   }
 
-  bitmap.reset();
-
   const int levels = std::bit_width(static_cast<unsigned>(std::max(size.x, size.y)));
   PictureTexture picture{gl::MakeTexture(GL_RGBA8, size, levels), size, opaque};
   if (key.Repeat) {
     for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) glTexParameteri(GL_TEXTURE_2D, axis, GL_REPEAT);
   }
+  Texels smaller;
   for (int level = 0; level < levels; ++level) {
     glTexSubImage2D(GL_TEXTURE_2D, level, 0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, texels.data());
     const glm::ivec2 half = glm::max(size / 2, 1);
-    texels = Halve(texels, size, half);
+    texels = smaller = Halve(texels, size, half);
     size = half;
   }
   return picture;

@@ -177,7 +177,7 @@ void SolidWorld::FindSolids(const View& view) {
     if (!sight_.Sees(model->Bounds)) continue;
     for (Solid& solid : model->Solids) {
       const float distance = solid.Bounds.Distance(view.Eye);
-      const bool speck = 2 * glm::length(solid.Bounds.Half()) < distance * view.PixelSlope;
+      const bool speck = glm::length(solid.Bounds.Half()) < distance * view.PixelSlope;
       const bool collapsed = !(std::abs(glm::determinant(glm::mat3(solid.World))) > 1e-15f);
       if (!speck && !collapsed) seen.push_back({&solid, nullptr, distance});
     }
