@@ -78,5 +78,33 @@ TEST(EncryptMd, RefusesADamagedValue) {
   }
 }
 
+// The key of one set of settings must never serve another. Each line changes one setting of the line before it, and
+// is checked against the primitives themselves.
+TEST(EncryptMd, DerivesTheKeyOfEachSettingsAfresh) {
+  const auto direct = [](const EncParamDto& param) {
+    const std::string stream = crypto::Pbkdf2(param.Pass, param.Salt, param.IterationCount, 16 + param.KeySize / 8);
+    return crypto::ToBase64(crypto::AesEncrypt(stream.substr(16), stream.substr(0, 16), Plain));
+  };
+  const EncParamDto otherSalt = With(TestEncParam, &EncParamDto::Salt, std::string("TestSalt45678902"));
+  const EncParamDto settings[] = {
+      TestEncParam,
+      otherSalt,
+      TestEncParam,
+      With(TestEncParam, &EncParamDto::Pass, std::string("TestPassword0124")),
+      With(TestEncParam, &EncParamDto::IterationCount, 2),
+      With(TestEncParam, &EncParamDto::KeySize, 256),
+      With(otherSalt, &EncParamDto::KeySize, 256),
+  };
+  for (std::size_t line = 0; line < std::size(settings); ++line) {
+    const std::string stored = direct(settings[line]);
+    EXPECT_EQ(Encrypt(settings[line], Plain).ResultValue(), stored) << "line " << line;
+    EXPECT_EQ(Decrypt(settings[line], stored).ResultValue(), Plain) << "line " << line;
+  }
+  // A longer block asks for a longer IV, which the cipher refuses, even right after the same key with a short one.
+  EXPECT_THAT(Outcome(Encrypt(With(TestEncParam, &EncParamDto::BlockSize, 256), Plain)),
+              testing::StartsWith("Exception: EncryptMd._encrypt: "));
+  EXPECT_EQ(Encrypt(TestEncParam, Plain).ResultValue(), Stored);
+}
+
 }  // namespace
 }  // namespace tessavel::test
