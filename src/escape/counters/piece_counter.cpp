@@ -4,6 +4,7 @@
 
 #include "stage/log.h"
 #include "stage/scene_node.h"
+#include "stage/tree.h"
 #include "stage/view.h"
 
 namespace tessavel {
@@ -127,11 +128,11 @@ Result<KindAndColor> GetPieceKindAndColor(const SaveContextDto& contextDto, cons
 }
 
 Result<Unit> SetPieceCounter(Node& transform, const std::string& pieceNameDto) {
-  return SceneNodeMd::FindObjectOfType(true, pieceNameDto).Map([&](Node* piece) {
-    piece->SetPosition(transform.Position());
-    piece->SetActive(true);
-    piece->SetParent(&transform);
-  });
+  TRY_LET(piece, SceneNodeMd::FindObjectOfType(true, pieceNameDto));
+  TRY(TransformMd::SetParent(*piece, transform).WrapErr(ModuleName, "SetPieceCounter"));
+  piece->SetPosition(transform.Position());
+  piece->SetActive(true);
+  return Unit{};
 }
 
 }  // namespace PieceCounterVw

@@ -18,7 +18,7 @@ std::string ParentNameOf(const Node& node);
 
 /// Moves the node under the pool, if there is one, and tells where it lies then.
 Result<Place> TakePlace(Node& node, const Option<Node*>& poolTfOp);
-/// The pose stays set even if no active node has the parent's name.
+/// The pose stays set even if no active node has the parent's name, or that node is this one or lies below it.
 Result<Unit> RestorePlace(const Place& place, Node& node);
 
 /// A copy of the model at another place, shown or hidden.

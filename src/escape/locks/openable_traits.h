@@ -15,8 +15,7 @@ enum Locking { NoLock, ItemLock, PassLock };
 struct DoorPanelTraits {
   using Opened = OpenStatusMd::Rotated;
   static constexpr auto& Displace = TransformMd::Rotate;
-  /// The turn that undoes `delta`. Negating the angles would do that only for a turn about x, y or z alone.
-  static Vec3 Reverse(Vec3 delta) { return engine::ToEuler(glm::inverse(engine::FromEuler(delta))); }
+  static constexpr auto& Reverse = TransformMd::ReverseTurn;
 
   struct MsgToOpened {
     OpenStatusMd::Rotated Rotated;
