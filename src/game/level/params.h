@@ -109,6 +109,7 @@ inline constexpr std::array<Vec3, 8> HomeAngles{
     {{25, 0, 0}, {25, 90, 0}, {25, 180, 0}, {25, 270, 0}, {25, 0, 0}, {25, 90, 0}, {25, 180, 0}, {25, 270, 0}}};
 
 enum class Direction { Forward, Right, Back, Left };
+BOOST_DESCRIBE_ENUM(Direction, Forward, Right, Back, Left)
 
 int _roomIdx(Vec3 position);
 /// The home pose after a turn, or for Forward and Back the same facing in the other room. A yaw that is not within Eps
