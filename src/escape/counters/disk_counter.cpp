@@ -64,7 +64,7 @@ Result<DiskCounter> Create(const std::string& nameDto, std::int32_t layerDto, bo
 
 Result<DiskCounter> Load(const SaveContext& context, const std::string& nameDto) {
   TRY(NameMd::CheckName("DiskCounter", nameDto));
-  return LoadElement<DiskCounterMd::DiskCounterDto>(context, nameDto, DiskCounterMd::Create);
+  return LoadElement<DiskCounterMd::DiskCounterDto>(ModuleName, context, nameDto, DiskCounterMd::Create);
 }
 
 Result<Unit> Save(const SaveContext& context, const DiskCounter& model) { return SaveElement(context, model); }

@@ -78,7 +78,7 @@ Result<PieceCounter> Create(const std::string& nameDto, std::int32_t layerDto, b
 
 Result<PieceCounter> Load(const SaveContext& context, const std::string& nameDto) {
   TRY(NameMd::CheckName("PieceCounter", nameDto));
-  return LoadElement<PieceCounterMd::PieceCounterDto>(context, nameDto, PieceCounterMd::Create);
+  return LoadElement<PieceCounterMd::PieceCounterDto>(ModuleName, context, nameDto, PieceCounterMd::Create);
 }
 
 Result<Unit> Save(const SaveContext& context, const PieceCounter& model) { return SaveElement(context, model); }
