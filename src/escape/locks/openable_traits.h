@@ -30,7 +30,9 @@ struct DoorPanelTraits {
 
   static constexpr OpenableParentTyp::Role ParentRole = OpenableParentTyp::IDoorPanelParent;
   static constexpr PartItemTyp::Kind VirtualKey = PartItemTyp::DefaultKeyDoor;
+  /// A wrong item at a locked door is an ordinary try of play, an info line; at a drawer it stays an error line.
   static constexpr bool WrongItemIsWarning = true;
+  /// A drawer's code opens it only if its pass holder and the camera load from the store; a door's checks neither.
   static constexpr bool PassUnlockNeedsHolderAndCamera = false;
 };
 

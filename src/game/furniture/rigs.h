@@ -23,6 +23,7 @@ struct OpenableFields {
   const char* CloseSound;
   const char* ForceCloseSound;
   const char* LockedSound;
+  /// A door's is "_canWorkAfterUnlocked" and a drawer's "canWorkAfterUnlocked", as scene files name them both.
   const char* CanWorkAfterPassUnlocked;
 };
 
