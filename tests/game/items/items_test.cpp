@@ -3,6 +3,7 @@
 #include "escape/inventory/item.h"
 #include "game/furniture/child_mover.h"
 #include "game/items/item_bar.h"
+#include "game/level/save_context.h"
 #include "support/inventory_fixture.h"
 
 namespace tessavel::test {
