@@ -23,8 +23,9 @@ Result<Node*> GetParent(const Node& node) {
 }
 
 Result<Unit> SetParent(Node& node, Node& parent) {
-  if (parent.IsAtOrBelow(node))
+  if (parent.IsAtOrBelow(node)) {
     return CreateErrMsg(ModuleName, "SetParent", node.Name() + " cannot be put below itself");
+  }
   node.SetParent(&parent);
   return Unit{};
 }
