@@ -2,7 +2,7 @@
 
 #include <tuple>
 
-#include "game/level/params.h"
+#include "game/level/home_poses.h"
 
 namespace tessavel {
 
