@@ -98,6 +98,21 @@ TEST_F(Level, TheWalkthroughWinsWithARestartAfterEachOfTheFourteenLocks) {
   EXPECT_EQ(open, 14u);
 }
 
+TEST_F(Level, TheGumballStaysInTheDishWhereverTheMachineIsTapped) {
+  PlayUntilOpen("LockHolder_Door01");
+  ZoomOn(session_, NodeNamed("ActivatableParent_Gumball01"));
+  const engine::Vec2 machine = session_.Where("ActivatableParent_Gumball01").point;
+  session_.Press("ActivatableParent_Gumball01");
+  const Node& gumball = NodeNamed("Gumball_01");
+  ASSERT_TRUE(gumball.ActiveInHierarchy());
+  for (int tap = 0; tap < 3; ++tap) {
+    session_.Tap(machine);
+    session_.Wait(1.5F);
+    EXPECT_TRUE(gumball.ActiveInHierarchy());
+  }
+  EXPECT_NEAR(gumball.Position().y - NodeNamed("ActivatableParent_Gumball01").Position().y, 0.012F, 0.01F);
+}
+
 /// Notes whatever a tap could reach too early. It looks in every frame, since taps count while the camera flies too.
 class Early : public Level {
  protected:
