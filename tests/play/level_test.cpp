@@ -192,11 +192,12 @@ class Sizes : public Level {
  protected:
   void Measure() {
     if (IsInGame(session_) && CameraMoves()) return;
-    for (Node* node : engine::TapReceivers(session_.Scene())) {
+    const std::vector<Node*> receivers = engine::TapReceivers(session_.Scene());
+    for (Node* node : receivers) {
       if (node->GetComponent<ActivatableView>()) continue;  // the level works its switches through their parents
       Node* zoom = ZoomTargetOf(node);
       const bool anywhere = !zoom || node->GetComponent<PickableView>();
-      Note(*node, *node, anywhere || (zoom != node && ZoomTarget() == zoom));
+      if (IsReachable(*node, receivers)) Note(*node, *node, anywhere || (zoom != node && ZoomTarget() == zoom));
       // From farther out, a tap on any part of a zoom target zooms on it.
       if (!anywhere) Note(*zoom, *node, ZoomTarget() == ZoomTargetOf(zoom->Parent()));
     }
@@ -216,6 +217,18 @@ class Sizes : public Level {
     float wanted = 0;
     float size = 0;
   };
+
+  /// Whether a tap can reach the node at all: it is a widget, or some collider at or below it passes its taps to it
+  /// rather than to a nearer receiver. A code panel whose inputs hold the only colliders is worked through them alone.
+  static bool IsReachable(Node& node, const std::vector<Node*>& receivers) {
+    if (node.GetComponent<engine::Rect>()) return true;
+    for (const engine::BoxCollider* collider : node.GetComponentsInChildren<engine::BoxCollider>()) {
+      const Node* at = &collider->GetNode();
+      while (at != &node && std::ranges::find(receivers, at) == receivers.end()) at = at->Parent();
+      if (at == &node && !collider->IsTrigger()) return true;
+    }
+    return false;
+  }
 
   static float WantedSize(const Node& node) {
     const bool is_input = node.GetComponent<engine::Button>() || node.GetComponent<DiskCounterView>() ||
