@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <fmt/core.h>
 #include <pwd.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -27,6 +28,16 @@ fs::path Home() {
   throw std::runtime_error("No data folder: set HOME or XDG_DATA_HOME");
 }
 
+/// Makes the folder, for this user's eyes only, and whatever folders above it are missing, as usual.
+std::error_code CreateFolder(const fs::path& path) {
+  std::error_code error;
+  if (fs::is_directory(path, error)) return {};
+  fs::create_directories(path.parent_path(), error);
+  if (!error && mkdir(path.c_str(), 0700) != 0 && errno != EEXIST) error.assign(errno, std::generic_category());
+  if (!error && !fs::is_directory(path, error) && !error) error = std::make_error_code(std::errc::not_a_directory);
+  return error;
+}
+
 }  // namespace
 
 fs::path UserDataPath(const std::string& application) {
@@ -35,8 +46,7 @@ fs::path UserDataPath(const std::string& application) {
 }
 
 DataFolder::DataFolder(const fs::path& path) : plainPath_(fs::absolute(path)) {
-  std::error_code error;
-  fs::create_directories(path, error);
+  std::error_code error = CreateFolder(path);
   if (!error && plainPath_.find_first_not_of(PlainCharacters) != std::string::npos) {
     // The kernel gives every open folder a second name, which is plain and leaves nothing behind on the disk.
     descriptor_ = open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);

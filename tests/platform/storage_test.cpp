@@ -8,6 +8,7 @@
 #include "playtest/session.h"
 #include "store/disk.h"
 #include "store/path.h"
+#include "support/space_limit.h"
 
 namespace tessavel::platform {
 namespace {
@@ -76,13 +77,14 @@ TEST_F(Storage, AFailedSaveOfPreferencesIsLoggedKeepsTheOldFileAndIsTriedAgain) 
   preferences.Save();
 
   const engine::LogCapture log;
-  std::filesystem::create_directory(file_ + ".tmp");  // in the way of the new file
-  preferences.Set("BGM", 0.75f);
-  preferences.Save();
+  {
+    const test::SpaceLimit full(0);
+    preferences.Set("BGM", 0.75f);
+    preferences.Save();
+  }
   EXPECT_THAT(log.Errors(), ElementsAre(HasSubstr("Cannot save the preferences")));
   EXPECT_EQ(FilePreferences(file_).GetFloat("BGM"), 0.25f);
 
-  std::filesystem::remove(file_ + ".tmp");
   preferences.Save();
   EXPECT_EQ(FilePreferences(file_).GetFloat("BGM"), 0.75f);
 }

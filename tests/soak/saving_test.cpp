@@ -1,7 +1,6 @@
 // A save that is cut off, by a kill or by a full disk, leaves a whole file.
 
 #include <gmock/gmock.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 
 #include <csignal>
@@ -16,6 +15,7 @@
 #include "store/texts.h"
 #include "support/play/navigator.h"
 #include "support/play/solver.h"
+#include "support/space_limit.h"
 
 namespace tessavel::test {
 namespace {
@@ -83,21 +83,6 @@ TEST(Soak, AKillWhileSavingLeavesTheOldFileOrTheNew) {
     Win(session);
   });
 }
-
-/// No file can grow beyond this size while it lives, which fails a write as a full disk does.
-class SpaceLimit {
- public:
-  explicit SpaceLimit(std::size_t bytes) {
-    std::signal(SIGXFSZ, SIG_IGN);
-    getrlimit(RLIMIT_FSIZE, &usual_);
-    const rlimit limit{bytes, usual_.rlim_max};
-    setrlimit(RLIMIT_FSIZE, &limit);
-  }
-  ~SpaceLimit() { setrlimit(RLIMIT_FSIZE, &usual_); }
-
- private:
-  rlimit usual_;
-};
 
 TEST(Soak, AWriteWithoutSpaceKeepsTheOldFileAndIsLogged) {
   const std::vector<Moment>& moments = Moments();

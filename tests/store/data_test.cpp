@@ -1,9 +1,6 @@
-#include <sys/resource.h>
-
-#include <csignal>
-
 #include "store/disk.h"
 #include "store/file.h"
+#include "support/space_limit.h"
 #include "support/store.h"
 
 namespace tessavel::test {
@@ -110,15 +107,10 @@ TEST_F(Store, AWriteThatRunsOutOfRoomLeavesTheOldFileAndNoLitter) {
   disk::Replace(file.Value, "a^1\n");
   ASSERT_OK(CacheMd::WriteKeyVal("a", std::string(100, 'x')));
 
-  rlimit usual{};
-  getrlimit(RLIMIT_FSIZE, &usual);
-  const rlimit tight{10, usual.rlim_max};
-  const auto handler = std::signal(SIGXFSZ, SIG_IGN);
-  setrlimit(RLIMIT_FSIZE, &tight);
-  const auto written = DataMd::WriteCacheToFile(file, true);
-  const auto appended = DataMd::AppendCacheToFile(file, true);
-  setrlimit(RLIMIT_FSIZE, &usual);
-  std::signal(SIGXFSZ, handler);
+  const auto [written, appended] = [&] {
+    const test::SpaceLimit limit(10);
+    return std::pair(DataMd::WriteCacheToFile(file, true), DataMd::AppendCacheToFile(file, true));
+  }();
 
   EXPECT_THAT(Outcome(written), StartsWith("Exception: FileMd.WriteAllText: "));
   EXPECT_THAT(Outcome(appended), StartsWith("Exception: FileMd.AppendAllText: "));
