@@ -7,6 +7,7 @@ namespace tessavel::test {
 namespace {
 
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::StartsWith;
 
 struct LampDto {
@@ -130,6 +131,21 @@ TEST_F(Store, FilesAreWrittenAppendedSortedAndDeleted) {
   EXPECT_EQ(FileMd::Read(file).ResultValue(), "a\nb\nC\n");
   ASSERT_OK(FileMd::Delete(file));
   EXPECT_FALSE(FileMd::Exists(file));
+}
+
+TEST_F(Store, AHugeLineWithoutTheSeparatorIsReportedInAShortLine) {
+  // A file that a read takes is parsed, and its line quoted in part; a larger one is refused unread.
+  const struct {
+    std::size_t size;
+    std::string said;
+  } cases[] = {{10'000'000, "Error: KeyValueMd.ToKeyVals: Invalid line: \\x1bxxx"}, {50'000'000, "File too large"}};
+  for (const auto& [size, said] : cases) {
+    disk::Replace(file.Value, "\x1b" + std::string(size, 'x') + '\n');
+    const std::string line = Outcome(DataMd::ReadFileToCache(file));
+    EXPECT_THAT(line, HasSubstr(said));
+    EXPECT_LT(line.size(), 2 * EMsgMd::QuoteLimit + file.Value.size());
+    EXPECT_EQ(line.find_first_of("\n\x1b"), line.npos);
+  }
 }
 
 TEST_F(Store, APathNeedsItsFolderAndSafeCharacters) {
