@@ -9,6 +9,8 @@
 #include <cstdlib>
 #include <stdexcept>
 
+#include "core/emsg.h"
+
 namespace tessavel::platform {
 namespace {
 
@@ -53,7 +55,8 @@ DataFolder::DataFolder(const fs::path& path) : plainPath_(fs::absolute(path)) {
     if (descriptor_ < 0) error.assign(errno, std::generic_category());
     plainPath_ = fmt::format("/proc/self/fd/{}", descriptor_);
   }
-  if (error) throw std::runtime_error(fmt::format("Cannot use the data folder {}: {}", path.string(), error.message()));
+  if (error)
+    throw std::runtime_error(fmt::format("Cannot use the data folder {}: {}", Quote(path.string()), error.message()));
 }
 
 DataFolder::~DataFolder() {
