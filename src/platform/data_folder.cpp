@@ -34,10 +34,14 @@ fs::path Home() {
 std::error_code CreateFolder(const fs::path& path) {
   std::error_code error;
   if (fs::is_directory(path, error)) return {};
-  fs::create_directories(path.parent_path(), error);
-  if (!error && mkdir(path.c_str(), 0700) != 0 && errno != EEXIST) error.assign(errno, std::generic_category());
-  if (!error && !fs::is_directory(path, error) && !error) error = std::make_error_code(std::errc::not_a_directory);
-  return error;
+  error.clear();  // a missing folder is no error here
+  if (path.has_parent_path()) fs::create_directories(path.parent_path(), error);
+  if (error) return error;
+  if (mkdir(path.c_str(), 0700) == 0) return {};
+  if (errno != EEXIST) return {errno, std::generic_category()};
+  // Another process may have made it meanwhile; or a file stands there.
+  if (fs::is_directory(path, error) || error) return error;
+  return std::make_error_code(std::errc::not_a_directory);
 }
 
 }  // namespace

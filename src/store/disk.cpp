@@ -115,15 +115,17 @@ bool IsTemporaryOf(std::string_view target, std::string_view name) {
          name.find_first_not_of("0123456789abcdef", 1) == name.npos;
 }
 
-/// Removes what killed writes of `path` left. A temporary that is still being written is younger, and stays.
+/// Removes what killed writes of `target` left. A temporary that is still being written is younger, and stays. This is
+/// tidying only: what fails here is left for a later write.
 void RemoveStaleTemporaries(const fs::path& folder, const std::string& target) {
   std::error_code error;
-  for (const fs::directory_entry& entry : fs::directory_iterator(folder, error)) {
-    if (!IsTemporaryOf(target, entry.path().filename().native())) continue;
+  for (fs::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
+    if (!IsTemporaryOf(target, entry->path().filename().native())) continue;
     struct stat status {};
-    if (lstat(entry.path().c_str(), &status) != 0) continue;
+    if (lstat(entry->path().c_str(), &status) != 0) continue;
     const auto modified = std::chrono::system_clock::from_time_t(status.st_mtim.tv_sec);
-    if (std::chrono::system_clock::now() - modified > StaleAge) fs::remove(entry.path(), error);
+    std::error_code ignored;
+    if (std::chrono::system_clock::now() - modified > StaleAge) fs::remove(entry->path(), ignored);
   }
 }
 

@@ -72,9 +72,13 @@ TEST_F(Storage, TheDataFolderHasAPathThatTheStoreAcceptsWhateverItIsCalled) {
 }
 
 TEST_F(Storage, TheDataFolderThatItMakesIsForTheUserAlone) {
-  const fs::path made = folder_ / "share/Tessavel";
-  const DataFolder data(made);
-  EXPECT_EQ(fs::status(made).permissions(), fs::perms::owner_all);
+  const fs::path working = fs::current_path();
+  fs::current_path(folder_);
+  for (const fs::path& made : {folder_ / "share/Tessavel", fs::path("Tessavel")}) {
+    const DataFolder data(made);
+    EXPECT_EQ(fs::status(made).permissions(), fs::perms::owner_all) << made;
+  }
+  fs::current_path(working);
 }
 
 TEST_F(Storage, TheUserDataPathHonoursOnlyAnAbsoluteXdgDataHome) {
