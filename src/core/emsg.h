@@ -51,6 +51,13 @@ RECORD(EMsg, Kind, MdlName, FunName, Message);
 /// The message as its line in the log: "Error: Module.Operation: text".
 std::string Value(const EMsg& eMsg);
 
+/// The most characters of outside or stored text (a key, a value, a path, a file's text) that a message quotes.
+inline constexpr std::size_t QuoteLimit = 200;
+
+/// Outside or stored text as a message quotes it, so that the message stays one short line: control characters are
+/// escaped ("\n", "\x1b"), and what lies beyond the first QuoteLimit characters is cut off and marked with "…".
+std::string Quote(std::string_view text);
+
 using Failure = ResultMd::Error<EMsg>;
 
 Failure CreateErrMsg(std::string_view moduleName, std::string_view funName, std::string_view message);
@@ -68,6 +75,7 @@ using EMsgMd::CreateErrMsg;
 using EMsgMd::CreateExnMsg;
 using EMsgMd::CreateWarnMsg;
 using EMsgMd::EMsg;
+using EMsgMd::Quote;
 
 template <>
 struct MemberTraits<EMsg> {

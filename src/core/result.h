@@ -160,7 +160,7 @@ auto Catching(std::string_view moduleName, std::string_view funName, Fn&& fn) ->
   try {
     return fn();
   } catch (const std::exception& exception) {
-    return CreateExnMsg(moduleName, funName, exception.what());
+    return CreateExnMsg(moduleName, funName, Quote(exception.what()));
   }
 }
 

@@ -19,9 +19,19 @@ std::vector<std::string> Texts(const std::vector<LogLine>& lines, bool errors) {
   return texts;
 }
 
+/// Messages quote outside text only in short excerpts. Whatever escapes that is cut here, so that no line floods the
+/// log, at the start of a character of UTF-8.
+std::string_view Bounded(std::string_view text) {
+  if (text.size() <= MaxLineLength) return text;
+  std::size_t end = MaxLineLength;
+  while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
+  return text.substr(0, end);
+}
+
 }  // namespace
 
-void Log(LogKind kind, std::string_view text) {
+void Log(LogKind kind, std::string_view whole) {
+  const std::string_view text = Bounded(whole);
   if (!Captures().empty()) {
     Captures().back()->lines_.push_back({kind, std::string(text)});
     return;

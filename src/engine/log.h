@@ -18,6 +18,9 @@ struct LogLine {
   bool IsError() const { return kind != LogKind::Info; }
 };
 
+/// The longest line, in bytes, that the log keeps; the rest of a longer one is dropped.
+inline constexpr std::size_t MaxLineLength = 4096;
+
 /// Lines go to the newest live LogCapture, or else to standard error. No engine is needed.
 void Log(LogKind kind, std::string_view text);
 inline void LogInfo(std::string_view text) { Log(LogKind::Info, text); }

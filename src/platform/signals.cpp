@@ -26,4 +26,8 @@ void CatchQuitSignals() {
 
 bool QuitSignalled() { return signalled; }
 
+void EndOnQuitSignals() {
+  for (const int signal : {SIGINT, SIGTERM, SIGHUP}) Catch(signal, SIG_DFL);
+}
+
 }  // namespace tessavel::platform

@@ -8,4 +8,7 @@ void CatchQuitSignals();
 
 bool QuitSignalled();
 
+/// From now on those signals end the process again, as when it waits for nothing but the player.
+void EndOnQuitSignals();
+
 }  // namespace tessavel::platform

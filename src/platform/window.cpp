@@ -109,6 +109,15 @@ class Window {
   bool closed_ = false;
 };
 
+/// Tells the player why the game cannot go on, in a box that waits for them. The drivers that tests run under have no
+/// one to read it, so there it stays unsaid.
+void ShowFailure(const std::string& title, const std::string& why) {
+  const char* driver = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+  if (driver != nullptr && (SDL_strcasecmp(driver, "offscreen") == 0 || SDL_strcasecmp(driver, "dummy") == 0)) return;
+  EndOnQuitSignals();  // nothing is left to save
+  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), why.c_str(), nullptr);
+}
+
 }  // namespace
 
 std::filesystem::path ProgramFolder() {
@@ -128,6 +137,7 @@ int RunInWindow(const Application& application, const std::filesystem::path& fol
     return Window(application, folder).Run() ? 0 : 1;
   } catch (const std::exception& error) {
     engine::LogError(error.what());
+    ShowFailure(application.name, error.what());
     return 1;
   }
 }

@@ -25,7 +25,7 @@ std::string _removeTypOrDto(std::string_view name) {
 
 Result<std::string> CheckName(std::string_view typeName, const std::string& nameDto) {
   if (Fits(typeName, nameDto)) return nameDto;
-  return CreateErrMsg(ModuleName, "CheckName", fmt::format("{} does not match {}_*", nameDto, typeName));
+  return CreateErrMsg(ModuleName, "CheckName", fmt::format("{} does not match {}_*", Quote(nameDto), typeName));
 }
 
 Result<std::string> CheckNames(const TypeNames& typeNames, const std::string& nameDto) {
@@ -33,7 +33,7 @@ Result<std::string> CheckNames(const TypeNames& typeNames, const std::string& na
     if (Fits(typeName, nameDto)) return nameDto;
   }
   return CreateErrMsg(ModuleName, "CheckNames",
-                      fmt::format("{0} does not match any of {1}", nameDto, fmt::join(typeNames, ", ")));
+                      fmt::format("{0} does not match any of {1}", Quote(nameDto), fmt::join(typeNames, ", ")));
 }
 
 Result<Name> CreateName(std::string_view typeName, const std::string& nameDto) {
@@ -52,7 +52,7 @@ Option<std::string> GetTypeName(std::string_view nameDto) {
 
 Result<Name> CreateNameWithDto(const std::string& nameDto) {
   if (GetTypeName(nameDto).IsSome()) return ToName(nameDto);
-  return CreateErrMsg(ModuleName, "CreateNameWithDto", nameDto + " does not contain a type name");
+  return CreateErrMsg(ModuleName, "CreateNameWithDto", Quote(nameDto) + " does not contain a type name");
 }
 
 Result<Name> CreateSpriteName(const std::string& nameDto) {

@@ -23,7 +23,7 @@ std::vector<T*> FindObjectsOfType(bool includeInactive) {
 template <class T = Node>
 Result<T*> FindObjectOfType(bool includeInactive, const std::string& nameDto) {
   if (T* found = engine::Current().ActiveScene().Find<T>(nameDto, includeInactive)) return found;
-  return CreateErrMsg(ModuleName, "FindObjectOfType", "SceneNode not found: " + nameDto);
+  return CreateErrMsg(ModuleName, "FindObjectOfType", "SceneNode not found: " + Quote(nameDto));
 }
 
 template <class T>
@@ -39,7 +39,7 @@ template <class T>
 Result<T> LoadFromResources(const PathMd::Path& path, const std::string& nameDto) {
   return Catching(ModuleName, "LoadFromResources", [&]() -> Result<T> {
     if (auto asset = engine::FindAsset<T>(engine::Current().Assets(), PathMd::Join(path.Value, nameDto))) return *asset;
-    return CreateErrMsg(ModuleName, "LoadFromResources", "Object not found: " + nameDto);
+    return CreateErrMsg(ModuleName, "LoadFromResources", "Object not found: " + Quote(nameDto));
   });
 }
 

@@ -23,7 +23,7 @@ std::string SpriteManager::GetSpriteName(std::string_view itemName) {
 
 Result<Sprite> SpriteManageMd::GetSprite(const Sprites& sprites, const std::string& spriteNameDto) {
   const auto sprite = std::ranges::find(sprites, spriteNameDto, &Sprite::name);
-  if (sprite == sprites.end()) return CreateErrMsg(ModuleName, "GetSprite", spriteNameDto + " is not found");
+  if (sprite == sprites.end()) return CreateErrMsg(ModuleName, "GetSprite", Quote(spriteNameDto) + " is not found");
   return *sprite;
 }
 

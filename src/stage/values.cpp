@@ -23,7 +23,7 @@ Result<Pass> Create(const std::string& passDto) {
   const Result<bool> fits = Check(passDto);
   if (fits.IsError()) return CreateExnMsg(ModuleName, "Create", fits.ErrorValue());
   if (fits.ResultValue()) return Pass{passDto};
-  return CreateErrMsg(ModuleName, "Create", passDto + " does not match the pattern [a-zA-Z0-9]+");
+  return CreateErrMsg(ModuleName, "Create", Quote(passDto) + " does not match the pattern [a-zA-Z0-9]+");
 }
 
 }  // namespace PassMd

@@ -21,7 +21,7 @@ Result<Unit> WriteKeyVal(std::string_view key, std::string value) {
 
 Result<Unit> DeleteKey(std::string_view key) {
   const std::string name(key);
-  if (cache()->erase(name) == 0) return CreateWarnMsg(ModuleName, "DeleteKey", "Key not found: " + name);
+  if (cache()->erase(name) == 0) return CreateWarnMsg(ModuleName, "DeleteKey", "Key not found: " + Quote(name));
   return Unit{};
 }
 

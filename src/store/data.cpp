@@ -15,7 +15,7 @@ Found _containsKey(const Option<Path>& pathOp, std::string_view key) {
 }
 
 EMsgMd::Failure KeyNotFound(std::string_view funName, std::string_view key) {
-  return CreateErrMsg(ModuleName, funName, "Key not found: " + std::string(key));
+  return CreateErrMsg(ModuleName, funName, "Key not found: " + Quote(key));
 }
 
 Result<std::string> _loadValue(const Option<Path>& pathOp, std::string_view key) {

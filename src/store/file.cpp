@@ -12,7 +12,7 @@ namespace {
 constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
 
 Result<Unit> RequireFile(std::string_view funName, const Path& path) {
-  if (!Exists(path)) return CreateErrMsg(ModuleName, funName, "File not found: " + path.Value);
+  if (!Exists(path)) return CreateErrMsg(ModuleName, funName, "File not found: " + Quote(path.Value));
   return Unit{};
 }
 
@@ -89,7 +89,7 @@ Result<Unit> Append(const Path& path, std::string_view contents) {
 }
 
 Result<Unit> Create(const Path& path) {
-  if (Exists(path)) return CreateErrMsg(ModuleName, "Create", "File already exists: " + path.Value);
+  if (Exists(path)) return CreateErrMsg(ModuleName, "Create", "File already exists: " + Quote(path.Value));
   return OnDisk("Create", disk::Append, path, "");
 }
 
@@ -111,7 +111,7 @@ Result<Unit> CheckEntries(char separator, const KeyVals& keyVals) {
   const auto breaksLine = [&](char c) { return c == separator || c == '\n' || c == '\r'; };
   for (const auto& [key, value] : keyVals) {
     if (std::ranges::any_of(key, breaksLine) || std::ranges::any_of(value, breaksLine)) {
-      return CreateErrMsg(ModuleName, "CheckEntries", "Entry holds the separator or a line end: " + key);
+      return CreateErrMsg(ModuleName, "CheckEntries", "Entry holds the separator or a line end: " + Quote(key));
     }
   }
   return Unit{};

@@ -50,17 +50,18 @@ Result<KeyVals> ToKeyVals(char separator, const Lines& lines) {
   KeyVals keyVals;
   for (const std::string& line : lines) {
     if (line.empty()) continue;
-    if (std::ranges::count(line, separator) != 1) return CreateErrMsg(ModuleName, "ToKeyVals", "Invalid line: " + line);
+    if (std::ranges::count(line, separator) != 1)
+      return CreateErrMsg(ModuleName, "ToKeyVals", "Invalid line: " + Quote(line));
     const std::size_t cut = line.find(separator);
     const auto [entry, isNew] = keyVals.emplace(line.substr(0, cut), line.substr(cut + 1));
-    if (!isNew) return CreateErrMsg(ModuleName, "ToKeyVals", "Duplicate key: " + entry->first);
+    if (!isNew) return CreateErrMsg(ModuleName, "ToKeyVals", "Duplicate key: " + Quote(entry->first));
   }
   return keyVals;
 }
 
 Result<std::string> GetValue(const KeyVals& keyVals, std::string_view key) {
   const auto entry = keyVals.find(key);
-  if (entry == keyVals.end()) return CreateErrMsg(ModuleName, "GetValue", "Key not found: " + std::string(key));
+  if (entry == keyVals.end()) return CreateErrMsg(ModuleName, "GetValue", "Key not found: " + Quote(key));
   return entry->second;
 }
 

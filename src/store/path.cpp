@@ -28,7 +28,8 @@ bool HasExtension(const fs::path& path) {
 }
 
 Result<Path> _createByPredicate(const unicode::Pattern& pattern, const std::string& pathDto) {
-  if (!pattern.IsFoundIn(pathDto)) return CreateErrMsg(ModuleName, "_createByPredicate", "Invalid path: " + pathDto);
+  if (!pattern.IsFoundIn(pathDto))
+    return CreateErrMsg(ModuleName, "_createByPredicate", "Invalid path: " + Quote(pathDto));
   return Path(pathDto);
 }
 
@@ -42,7 +43,7 @@ Path::Path(std::string value) : Value(std::move(value)) {
 }
 
 Result<Path> CreateWithSpace(const std::string& pathDto) {
-  if (!ExistDir(pathDto)) return CreateErrMsg(ModuleName, "CreateWithSpace", "Path not found: " + pathDto);
+  if (!ExistDir(pathDto)) return CreateErrMsg(ModuleName, "CreateWithSpace", "Path not found: " + Quote(pathDto));
   return _createByPredicate(WithSpace(), pathDto);
 }
 
@@ -55,7 +56,7 @@ Result<Option<Path>> CreateWithSpaceOp(const Option<std::string>& pathDtoOp) {
 }
 
 Result<Path> Create(const std::string& pathDto) {
-  if (!ExistDir(pathDto)) return CreateErrMsg(ModuleName, "Create", "Path(" + pathDto + ") not found");
+  if (!ExistDir(pathDto)) return CreateErrMsg(ModuleName, "Create", "Path(" + Quote(pathDto) + ") not found");
   return _createByPredicate(Strict(), pathDto);
 }
 
@@ -65,7 +66,7 @@ Result<Path> CreateFilePath(const std::string& filePathDto) {
   return Catching(ModuleName, "CreateFilePath", [&]() -> Result<Path> {
     const fs::path path(filePathDto);
     const std::string folder = path.parent_path();
-    if (!ExistDir(folder)) return CreateErrMsg(ModuleName, "CreateFilePath", "Directory not found: " + folder);
+    if (!ExistDir(folder)) return CreateErrMsg(ModuleName, "CreateFilePath", "Directory not found: " + Quote(folder));
     return Create(Join(folder, path.filename().native()));
   });
 }

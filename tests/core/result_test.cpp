@@ -33,6 +33,27 @@ TEST(Result, AWrappedMessageTakesTheKindOfItsWrapper) {
   EXPECT_EQ(Outcome(Catching("A", "f", []() -> Result<int> { Unreachable(); })), "Exception: A.f: unreachable");
 }
 
+TEST(EMsg, AQuoteOfOutsideTextIsOneShortLine) {
+  const std::string long_text = std::string(199, 'a') + "äb";
+  const struct {
+    std::string text;
+    std::string quoted;
+  } cases[] = {
+      {"Zoë's key", "Zoë's key"},
+      {"a\nb\r\tc\x1b\x7f", "a\\nb\\r\\tc\\x1b\\x7f"},
+      {std::string(200, 'x'), std::string(200, 'x')},
+      {std::string(50'000'000, 'x'), std::string(200, 'x') + "…"},
+      {long_text, std::string(199, 'a') + "ä…"},  // a letter of two bytes is never split
+      {std::string(300, '\n'),
+       [] {
+         std::string escaped;
+         for (int i = 0; i < 200; ++i) escaped += "\\n";
+         return escaped + "…";
+       }()},
+  };
+  for (const auto& [text, quoted] : cases) EXPECT_EQ(Quote(text), quoted) << text.substr(0, 20);
+}
+
 TEST(Result, AChainStopsAtItsFirstFailure) {
   std::vector<int> seen;
   const auto see = [&](int value) { seen.push_back(value); };

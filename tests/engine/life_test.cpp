@@ -117,6 +117,17 @@ TEST_F(LifeTest, AnExceptionBecomesAnErrorLineAndTheGameGoesOn) {
   log.Clear();
 }
 
+TEST_F(LifeTest, AnExceptionWithAHugeMessageLeavesALineOfBoundedLength) {
+  Begin(kTappable);
+  Probe& door = Get<Probe>("Door");
+  door.on_tap = [] { throw std::runtime_error("ö" + std::string(10'000'000, 'x')); };
+  Tap("Door");
+  ASSERT_EQ(log.Errors().size(), 1u);
+  EXPECT_THAT(log.Errors()[0], testing::StartsWith("Unhandled exception: öxxx"));
+  EXPECT_EQ(log.Errors()[0].size(), MaxLineLength);
+  log.Clear();
+}
+
 TEST_F(LifeTest, ASceneSwitchInsideAHandlerWaitsForItsReturn) {
   AddScene("Next", "[{name: Hall, Probe: {}}]");
   Begin(kTappable);

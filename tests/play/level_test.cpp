@@ -16,6 +16,7 @@
 #include "game/panels/counters.h"
 #include "game/panels/keypad.h"
 #include "game/switches/switches.h"
+#include "store/disk.h"
 #include "support/play/navigator.h"
 
 namespace tessavel::test {
@@ -113,6 +114,21 @@ TEST_F(Level, TheGumballStaysInTheDishWhereverTheMachineIsTapped) {
     EXPECT_TRUE(gumball.ActiveInHierarchy());
   }
   EXPECT_NEAR(gumball.Position().y - NodeNamed("ActivatableParent_Gumball01").Position().y, 0.012F, 0.01F);
+}
+
+TEST_F(Level, WakingTheTelevisionReachesTheFileAtTheNextSavePoint) {
+  PlayUntilOpen("LockHolder_TV01");
+  const std::string path = session_.DataPath() / "TessavelAppPref.dat";
+  const std::string before = disk::Read(path);
+  session_.Blur();
+  session_.Kill();
+  Continue(session_);
+  EXPECT_FALSE(IsLocked("LockHolder_TV01"));
+
+  disk::Replace(path, before);
+  session_.Kill();
+  Continue(session_);
+  EXPECT_TRUE(IsLocked("LockHolder_TV01"));
 }
 
 /// Notes whatever a tap could reach too early. It looks in every frame, since taps count while the camera flies too.

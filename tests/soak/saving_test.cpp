@@ -1,7 +1,7 @@
 // A save that is cut off, by a kill or by a full disk, leaves a whole file.
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 
 #include <csignal>
@@ -13,9 +13,12 @@
 #include "store/cache.h"
 #include "store/data.h"
 #include "store/disk.h"
+#include "store/file.h"
 #include "store/texts.h"
 #include "support/play/navigator.h"
 #include "support/play/solver.h"
+#include "support/results.h"
+#include "support/space_limit.h"
 
 namespace tessavel::test {
 namespace {
@@ -84,20 +87,50 @@ TEST(Soak, AKillWhileSavingLeavesTheOldFileOrTheNew) {
   });
 }
 
-/// No file can grow beyond this size while it lives, which fails a write as a full disk does.
-class SpaceLimit {
- public:
-  explicit SpaceLimit(std::size_t bytes) {
-    std::signal(SIGXFSZ, SIG_IGN);
-    getrlimit(RLIMIT_FSIZE, &usual_);
-    const rlimit limit{bytes, usual_.rlim_max};
-    setrlimit(RLIMIT_FSIZE, &limit);
+/// A copy of the game in a child process, which continues the game on the folder and loses focus that many times.
+pid_t StartCopy(const std::filesystem::path& folder, int blurs) {
+  const pid_t child = fork();
+  Require(child >= 0, "no child process");
+  if (child != 0) return child;
+  try {
+    Session session({.data = folder});
+    Continue(session);
+    for (int blur = 0; blur < blurs; ++blur) session.Blur();
+    session.Quit();
+    RequireNoErrors(session);
+  } catch (const std::exception& error) {
+    fmt::print(stderr, "{}\n", error.what());
+    _exit(1);
   }
-  ~SpaceLimit() { setrlimit(RLIMIT_FSIZE, &usual_); }
+  _exit(0);
+}
 
- private:
-  rlimit usual_;
-};
+TEST(Soak, TwoCopiesOnOneFolderNeverLeaveAnUnreadableSave) {
+  const std::vector<Moment>& moments = Moments();
+  RunCases({4, 1}, [&](int, std::mt19937& random) {
+    const SavedGame game(AnyOf(moments, random).save);
+    const std::string path = SavePath(game.Path());
+    const SaveFile::PathOp file = ResultMd::ToOption(PathMd::CreateWithSpace(path));
+    std::vector<pid_t> copies{StartCopy(game.Path(), 1000), StartCopy(game.Path(), 1000)};
+    int reads = 0;
+    for (std::size_t running = copies.size(); running > 0; ++reads) {
+      const auto entries = FileMd::ReadAllKeyVals(DataMd::Separator, file.SomeValue());
+      Require(entries.IsOk() && entries.ResultValue().contains("Tessavel"),
+              "a read of the save found " + (entries.IsOk() ? std::string("no game") : Outcome(entries)));
+      for (pid_t& copy : copies) {
+        int status = 0;
+        if (copy == 0 || waitpid(copy, &status, WNOHANG) == 0) continue;
+        Require(WIFEXITED(status) && WEXITSTATUS(status) == 0, "a copy of the game failed");
+        copy = 0;
+        --running;
+      }
+    }
+    Tally("reads while two copies saved", reads);
+    for (const auto& entry : std::filesystem::directory_iterator(game.Path())) {
+      Require(!entry.path().filename().string().ends_with(".tmp"), "a temporary was left: " + entry.path().string());
+    }
+  });
+}
 
 TEST(Soak, AWriteWithoutSpaceKeepsTheOldFileAndIsLogged) {
   const std::vector<Moment>& moments = Moments();

@@ -1,15 +1,13 @@
-#include <sys/resource.h>
-
-#include <csignal>
-
 #include "store/disk.h"
 #include "store/file.h"
+#include "support/space_limit.h"
 #include "support/store.h"
 
 namespace tessavel::test {
 namespace {
 
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::StartsWith;
 
 struct LampDto {
@@ -110,15 +108,10 @@ TEST_F(Store, AWriteThatRunsOutOfRoomLeavesTheOldFileAndNoLitter) {
   disk::Replace(file.Value, "a^1\n");
   ASSERT_OK(CacheMd::WriteKeyVal("a", std::string(100, 'x')));
 
-  rlimit usual{};
-  getrlimit(RLIMIT_FSIZE, &usual);
-  const rlimit tight{10, usual.rlim_max};
-  const auto handler = std::signal(SIGXFSZ, SIG_IGN);
-  setrlimit(RLIMIT_FSIZE, &tight);
-  const auto written = DataMd::WriteCacheToFile(file, true);
-  const auto appended = DataMd::AppendCacheToFile(file, true);
-  setrlimit(RLIMIT_FSIZE, &usual);
-  std::signal(SIGXFSZ, handler);
+  const auto [written, appended] = [&] {
+    const test::SpaceLimit limit(10);
+    return std::pair(DataMd::WriteCacheToFile(file, true), DataMd::AppendCacheToFile(file, true));
+  }();
 
   EXPECT_THAT(Outcome(written), StartsWith("Exception: FileMd.WriteAllText: "));
   EXPECT_THAT(Outcome(appended), StartsWith("Exception: FileMd.AppendAllText: "));
@@ -138,6 +131,21 @@ TEST_F(Store, FilesAreWrittenAppendedSortedAndDeleted) {
   EXPECT_EQ(FileMd::Read(file).ResultValue(), "a\nb\nC\n");
   ASSERT_OK(FileMd::Delete(file));
   EXPECT_FALSE(FileMd::Exists(file));
+}
+
+TEST_F(Store, AHugeLineWithoutTheSeparatorIsReportedInAShortLine) {
+  // A file that a read takes is parsed, and its line quoted in part; a larger one is refused unread.
+  const struct {
+    std::size_t size;
+    std::string said;
+  } cases[] = {{10'000'000, "Error: KeyValueMd.ToKeyVals: Invalid line: \\x1bxxx"}, {50'000'000, "File too large"}};
+  for (const auto& [size, said] : cases) {
+    disk::Replace(file.Value, "\x1b" + std::string(size, 'x') + '\n');
+    const std::string line = Outcome(DataMd::ReadFileToCache(file));
+    EXPECT_THAT(line, HasSubstr(said));
+    EXPECT_LT(line.size(), 2 * EMsgMd::QuoteLimit + file.Value.size());
+    EXPECT_EQ(line.find_first_of("\n\x1b"), line.npos);
+  }
 }
 
 TEST_F(Store, APathNeedsItsFolderAndSafeCharacters) {

@@ -78,7 +78,7 @@ Result<ActivatableParent> _unlockActivatableParent(const SaveContext& context, c
 
   const LockHolderMd::LockHolder next = LockHolderPr::Unlock(lockHolder, itemName);
   if (LockHolderPr::IsLocked(next)) {
-    return CreateWarnMsg(ModuleName, funName, "Can not unlock with the item " + itemNameDto);
+    return CreateWarnMsg(ModuleName, funName, "Can not unlock with the item " + Quote(itemNameDto));
   }
   TRY(LockHolderPr::Save(context, next));
   return parent;

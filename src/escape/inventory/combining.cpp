@@ -45,7 +45,7 @@ Result<Part> LoadPart(const SaveContext& context, const std::string& partName) {
 
 Result<Array<std::string>> GetMissingParts(const SaveContext& context, const std::string& partName) {
   if (NameMd::GetTypeName(partName).IsNone()) {
-    return CreateWarnMsg(ModuleName, "GetMissingParts", "Unknown type: " + partName);
+    return CreateWarnMsg(ModuleName, "GetMissingParts", "Unknown type: " + Quote(partName));
   }
   if (!IsPart(partName)) return Array<std::string>();
   return LoadPart(context, partName).Map(PartPr::GetMissingPartNames);

@@ -5,6 +5,7 @@
 #include "game/level/save_context.h"
 #include "store/disk.h"
 #include "support/game_fixture.h"
+#include "support/space_limit.h"
 
 namespace tessavel::test {
 namespace {
@@ -123,9 +124,11 @@ TEST_F(Flow, AFailedWriteIsLoggedAndContinueDoesNotUndoProgress) {
   Reach("old");
   GetEngine().SetFocus(false);
   GetEngine().SetFocus(true);
-  std::filesystem::create_directory(Params::DatPath() + ".tmp");
-  Reach("new");
-  Tap("Menu");
+  {
+    const SpaceLimit full(0);
+    Reach("new");
+    Tap("Menu");
+  }
   EXPECT_THAT(log.Errors(), ElementsAre(StartsWith("Exception: FileMd.WriteAllText: ")));
 
   Play("ButtonContinue");

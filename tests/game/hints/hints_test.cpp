@@ -7,6 +7,7 @@
 #include "game/level/tables.h"
 #include "store/disk.h"
 #include "support/game_fixture.h"
+#include "support/space_limit.h"
 
 namespace tessavel::test {
 namespace {
@@ -111,9 +112,11 @@ TEST_F(Hints, ClosingReadsTheFileBackOnlyIfTheConfirmationWroteIt) {
   Tap("Close");
   EXPECT_EQ(CacheMd::ReadValue("PassLockHolder_0").ValueOr(""), saved);
 
-  std::filesystem::create_directory(Params::DatPath() + ".tmp");
-  Solve(0);
-  EXPECT_EQ(BuyHint(), "Hint_02");
+  {
+    const SpaceLimit full(0);
+    Solve(0);
+    EXPECT_EQ(BuyHint(), "Hint_02");
+  }
   EXPECT_NE(CacheMd::ReadValue("PassLockHolder_0").ResultValue(), saved);
   EXPECT_THAT(log.Errors(), ElementsAre(HasSubstr("FileMd.WriteAllText")));
 }
