@@ -7,10 +7,13 @@
 #include <set>
 
 #include "engine/camera.h"
+#include "engine/mesh.h"
 #include "engine/physics.h"
+#include "engine/picking.h"
 #include "engine/widgets.h"
 #include "game/chess/chess.h"
 #include "game/furniture/furniture.h"
+#include "game/furniture/openables.h"
 #include "game/items/items.h"
 #include "game/locks/lock_holders.h"
 #include "game/panels/counters.h"
@@ -23,6 +26,7 @@ namespace tessavel::test {
 namespace {
 
 using testing::IsEmpty;
+using testing::IsSupersetOf;
 
 class Level : public testing::Test {
  protected:
@@ -201,6 +205,105 @@ TEST_F(Early, NothingCanBeHadOnEnteringTheMainRoom) {
   PlayUntilOpen("LockHolder_Door01");
   Tour(1, [&] { LookIntoOtherRoom(); });
   EXPECT_THAT(early_, IsEmpty());
+}
+
+/// Opens each door panel and drawer of the flat in turn, once every lock is open, and taps what it shows.
+class Contents : public Level {
+ protected:
+  /// False for one that stays open for good.
+  bool TapInside(Node& part) {
+    Node& furniture = *ZoomTargetOf(&part);
+    ZoomOn(session_, furniture);
+    if (IsOpen(part.Name())) session_.Press(part.Name());
+    if (IsOpen(part.Name())) return false;
+    const bool is_drawer = part.GetComponent<OpenableView<DrawerRig>>();
+    const engine::Bounds closed = BoundsOf(part);
+    session_.Press(part.Name());
+    Require(IsOpen(part.Name()), part.Name() + " does not open");
+
+    const std::optional<engine::Vec2> point = is_drawer ? SpotInside(part, closed) : SpotBehind(part, closed);
+    if (point) {
+      session_.Tap(*point);
+      session_.Wait(1.1F);
+      tapped_.insert(part.Name());
+      if (!IsOpen(part.Name())) shut_.insert(part.Name());
+    }
+    // Some things behind a door have a close-up of their own.
+    while (ZoomTarget() && ZoomTarget() != &furniture) session_.Press("Button_Back");
+    if (IsOpen(part.Name())) session_.Press(part.Name());
+    return true;
+  }
+
+  /// All but the two doors of the flat, room by room.
+  std::vector<Node*> Openables() const {
+    std::vector<Node*> parts;
+    const auto add = [&](const auto& views) {
+      for (const auto* view : views) {
+        Node& node = view->GetNode();
+        if (IsOpenable(node) && !node.Parent()->template GetComponent<DoorView>()) parts.push_back(&node);
+      }
+    };
+    add(session_.Scene().FindAll<OpenableView<DoorPanelRig>>());
+    add(session_.Scene().FindAll<OpenableView<DrawerRig>>());
+    std::ranges::stable_sort(parts, {}, [](Node* part) { return RoomOf(*part); });
+    return parts;
+  }
+
+  std::set<std::string> tapped_;
+  std::set<std::string> shut_;
+
+ private:
+  // In metres: more than the walls of any drawer, or its front with the pull, are thick.
+  static constexpr float kWall = 0.06F;
+  static constexpr float kFront = 0.12F;
+
+  static engine::Bounds BoundsOf(const Node& part) { return part.GetComponent<engine::Mesh>()->WorldBounds(); }
+
+  static const engine::Camera& Lens() { return *CameraNode().GetComponent<engine::Camera>(); }
+
+  /// A point of the screen at which a tap reaches an open drawer, or what lies in it, well inside its box: away from
+  /// the walls on either hand, and farther behind its front than any front is thick.
+  engine::Vec2 SpotInside(Node& drawer, const engine::Bounds& closed) const {
+    const engine::Bounds box = BoundsOf(drawer);
+    const engine::Vec3 out = glm::normalize(box.Center() - closed.Center());
+    const engine::Vec3 across = glm::normalize(glm::cross(out, engine::Vec3(0, 1, 0)));
+    const float front = glm::dot(box.Center(), out) + glm::dot(glm::abs(out), box.Extents());
+    const float side = glm::dot(glm::abs(across), box.Extents());
+    const auto is_inside = [&](engine::Vec3 point) {
+      return glm::dot(point, out) < front - kFront && std::abs(glm::dot(point - box.Center(), across)) < side - kWall;
+    };
+    for (int sample = 0; sample < 50; ++sample) {
+      const engine::Vec3 share(0.1F + 0.2F * static_cast<float>(sample % 5), sample < 25 ? 0.5F : 0.9F,
+                               0.1F + 0.2F * static_cast<float>(sample / 5 % 5));
+      const std::optional<engine::Vec2> point = Lens().WorldToScreenPoint(box.min + share * box.Size());
+      if (!point) continue;
+      const engine::Ray ray = Lens().ScreenPointToRay(*point);
+      const auto hit = engine::Raycast(session_.Scene(), ray, Lens().CullingMask());
+      if (!hit || !hit->collider->GetNode().IsAtOrBelow(drawer) || !is_inside(ray.At(hit->distance))) continue;
+      if (engine::PickAt(session_.Scene(), *point).hit == &hit->collider->GetNode()) return *point;
+    }
+    throw Failure("nothing in " + drawer.Name() + " can be tapped");
+  }
+
+  /// Where the middle of the closed door panel was, unless the open panel still covers it.
+  std::optional<engine::Vec2> SpotBehind(Node& panel, const engine::Bounds& closed) const {
+    const std::optional<engine::Vec2> point = Lens().WorldToScreenPoint(closed.Center());
+    const engine::Node* hit = point ? engine::PickAt(session_.Scene(), *point).hit : nullptr;
+    if (hit && hit->IsAtOrBelow(panel)) return std::nullopt;
+    return point;
+  }
+};
+
+TEST_F(Contents, ATapOnWhatLiesInAnOpenDrawerOrBehindAnOpenDoorLeavesItOpen) {
+  PlayUntil([] { return false; });
+  Continue(session_);
+  std::vector<std::string> drawers;
+  for (Node* part : Openables()) {
+    if (TapInside(*part) && part->GetComponent<OpenableView<DrawerRig>>()) drawers.push_back(part->Name());
+  }
+  EXPECT_THAT(shut_, IsEmpty());
+  EXPECT_THAT(tapped_, IsSupersetOf(drawers));
+  RequireNoErrors(session_);
 }
 
 /// Keeps, for everything that takes taps, the largest size that it has had where it is used.

@@ -94,7 +94,9 @@ std::vector<std::string> OpenLocks() {
 bool IsLocked(const std::string& holder) { return LockHolderView::_isLocked(NodeNamed(holder)); }
 
 bool IsOpenable(const Node& node) {
-  return node.GetComponent<OpenableView<DoorPanelRig>>() || node.GetComponent<OpenableView<DrawerRig>>();
+  const engine::Component* view = node.GetComponent<OpenableView<DoorPanelRig>>();
+  if (!view) view = node.GetComponent<OpenableView<DrawerRig>>();
+  return view && view->Enabled();
 }
 
 bool IsOpen(const std::string& openable) {

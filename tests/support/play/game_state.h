@@ -42,7 +42,7 @@ std::vector<std::string> Locks();
 std::vector<std::string> OpenLocks();
 bool IsLocked(const std::string& holder);
 
-/// Whether it is a door panel or a drawer.
+/// Whether it is a door panel or a drawer that opens: one whose view is switched off is a fixed part of its furniture.
 bool IsOpenable(const Node& node);
 bool IsOpen(const std::string& openable);
 
