@@ -10,6 +10,7 @@
 #include "engine/widgets.h"
 #include "game/chess/chess.h"
 #include "game/furniture/furniture.h"
+#include "game/furniture/openables.h"
 #include "game/items/items.h"
 #include "game/locks/lock_holders.h"
 #include "game/panels/counters.h"
@@ -96,6 +97,26 @@ TEST_F(Level, TheWalkthroughWinsWithARestartAfterEachOfTheFourteenLocks) {
   });
   player_.Finish();
   EXPECT_EQ(open, 14u);
+}
+
+/// A drawer slides out towards the player who opens it from the close-up on its furniture, not sideways or away.
+TEST_F(Level, EveryDrawerSlidesOutTowardsItsCloseUp) {
+  PlayUntilOpen("LockHolder_Door01");
+  const std::vector<DrawerView*> drawers = session_.Scene().FindAll<DrawerView>();
+  ASSERT_GT(drawers.size(), 10u);
+  std::vector<std::string> askew;
+  for (DrawerView* view : drawers) {
+    Node* drawer = &view->GetNode();
+    ZoomOn(session_, *ZoomTargetOf(drawer));
+    const Vec3 closed = drawer->Position();
+    session_.Press(drawer->Name());
+    const Vec3 slide = drawer->Position() - closed;
+    const Vec3 towards = CameraNode().Position() - closed;
+    const auto flat = [](Vec3 v) { return glm::normalize(Vec3(v.x, 0, v.z)); };
+    if (glm::length(slide) < 0.01F || glm::dot(flat(slide), flat(towards)) < 0.7F) askew.push_back(drawer->Name());
+    session_.Press(drawer->Name());
+  }
+  EXPECT_THAT(askew, IsEmpty());
 }
 
 /// Notes whatever a tap could reach too early. It looks in every frame, since taps count while the camera flies too.
