@@ -67,13 +67,13 @@ DataMd::ViewAction<Args...> ViewInOrder(const DataMd::ViewAction<Args...>& first
   }};
 }
 
-/// Reads the `Dto` stored under `name` and validates it with `create`. A record that belongs under another key is an
-/// error: it would give this element another's state, and be saved over that one.
+/// The Load of the presenter `moduleName`: reads the `Dto` stored under `name` and validates it with `create`. A record
+/// that belongs under another key is an error: it would give this element another's state, and be saved over that one.
 template <class Dto, class Create>
-auto LoadElement(const SaveContext& context, const std::string& name, Create create) {
+auto LoadElement(std::string_view moduleName, const SaveContext& context, const std::string& name, Create create) {
   return DataMd::LoadFromJson<Dto>(context, name).Bind(create).TeeBind([&](const auto& model) -> Result<Unit> {
     if (model.Name.Value == name) return Unit{};
-    return CreateErrMsg(DataMd::ModuleName, "LoadElement", name + " holds the record of " + model.Name.Value);
+    return CreateErrMsg(moduleName, "Load", name + " holds the record of " + model.Name.Value);
   });
 }
 

@@ -101,9 +101,11 @@ std::uint64_t Reader::GetUnsigned(std::uint64_t max) const {
 
 void Reader::RequireObject() const { Require(In(_value).is_object(), "an object"); }
 
-bool Reader::HasMember(const char* name) const { return In(_value).contains(name); }
-
-Reader Reader::Member(const char* name) const { return {&In(_value).at(name), name}; }
+std::optional<Reader> Reader::FindMember(const char* name) const {
+  const auto found = In(_value).find(name);
+  if (found == In(_value).end()) return std::nullopt;
+  return Reader(&*found, name);
+}
 
 std::vector<Reader> Reader::Elements() const {
   Require(In(_value).is_array() || In(_value).is_null(), "a list");

@@ -1,6 +1,7 @@
 // What the level promises a player, checked along the walkthrough and on tours that leave it to tap everything else.
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 #include <gmock/gmock.h>
 
 #include <set>
@@ -14,6 +15,7 @@
 #include "game/items/items.h"
 #include "game/locks/lock_holders.h"
 #include "game/panels/counters.h"
+#include "game/panels/keypad.h"
 #include "game/switches/switches.h"
 #include "support/play/navigator.h"
 
@@ -108,6 +110,7 @@ TEST_F(Level, EveryDrawerSlidesOutTowardsItsCloseUp) {
   for (DrawerView* view : drawers) {
     Node* drawer = &view->GetNode();
     ZoomOn(session_, *ZoomTargetOf(drawer));
+    if (!session_.Find(drawer->Name())) continue;  // no tap reaches it there, so it is not opened at all
     const Vec3 closed = drawer->Position();
     session_.Press(drawer->Name());
     const Vec3 slide = drawer->Position() - closed;
@@ -117,6 +120,21 @@ TEST_F(Level, EveryDrawerSlidesOutTowardsItsCloseUp) {
     session_.Press(drawer->Name());
   }
   EXPECT_THAT(askew, IsEmpty());
+}
+
+TEST_F(Level, TheGumballStaysInTheDishWhereverTheMachineIsTapped) {
+  PlayUntilOpen("LockHolder_Door01");
+  ZoomOn(session_, NodeNamed("ActivatableParent_Gumball01"));
+  const engine::Vec2 machine = session_.Where("ActivatableParent_Gumball01").point;
+  session_.Press("ActivatableParent_Gumball01");
+  const Node& gumball = NodeNamed("Gumball_01");
+  ASSERT_TRUE(gumball.ActiveInHierarchy());
+  for (int tap = 0; tap < 3; ++tap) {
+    session_.Tap(machine);
+    session_.Wait(1.5F);
+    EXPECT_TRUE(gumball.ActiveInHierarchy());
+  }
+  EXPECT_NEAR(gumball.Position().y - NodeNamed("ActivatableParent_Gumball01").Position().y, 0.012F, 0.01F);
 }
 
 /// Notes whatever a tap could reach too early. It looks in every frame, since taps count while the camera flies too.
@@ -196,11 +214,12 @@ class Sizes : public Level {
  protected:
   void Measure() {
     if (IsInGame(session_) && CameraMoves()) return;
-    for (Node* node : engine::TapReceivers(session_.Scene())) {
+    const std::vector<Node*> receivers = engine::TapReceivers(session_.Scene());
+    for (Node* node : receivers) {
       if (node->GetComponent<ActivatableView>()) continue;  // the level works its switches through their parents
       Node* zoom = ZoomTargetOf(node);
       const bool anywhere = !zoom || node->GetComponent<PickableView>();
-      Note(*node, *node, anywhere || (zoom != node && ZoomTarget() == zoom));
+      if (IsReachable(*node, receivers)) Note(*node, *node, anywhere || (zoom != node && ZoomTarget() == zoom));
       // From farther out, a tap on any part of a zoom target zooms on it.
       if (!anywhere) Note(*zoom, *node, ZoomTarget() == ZoomTargetOf(zoom->Parent()));
     }
@@ -220,6 +239,18 @@ class Sizes : public Level {
     float wanted = 0;
     float size = 0;
   };
+
+  /// Whether a tap can reach the node at all: it is a widget, or some collider at or below it passes its taps to it
+  /// rather than to a nearer receiver. A code panel whose inputs hold the only colliders is worked through them alone.
+  static bool IsReachable(Node& node, const std::vector<Node*>& receivers) {
+    if (node.GetComponent<engine::Rect>()) return true;
+    for (const engine::BoxCollider* collider : node.GetComponentsInChildren<engine::BoxCollider>()) {
+      const Node* at = &collider->GetNode();
+      while (at != &node && std::ranges::find(receivers, at) == receivers.end()) at = at->Parent();
+      if (at == &node && !collider->IsTrigger()) return true;
+    }
+    return false;
+  }
 
   static float WantedSize(const Node& node) {
     const bool is_input = node.GetComponent<engine::Button>() || node.GetComponent<DiskCounterView>() ||
@@ -258,6 +289,82 @@ TEST_F(Sizes, EveryTapTargetIsLargeEnoughWhereItIsUsed) {
   Continue(session_);
   for (const int room : {1, 0}) Tour(room, [&] { Measure(); });
   EXPECT_THAT(TooSmall(), IsEmpty());
+}
+
+/// Taps each thing of a piece from the first close-up of the piece that shows it, the way a player does who takes the
+/// close-up for the place where things are used.
+class Depth : public Level {
+ protected:
+  void TapAround(int room) {
+    Tour(room, [&] {
+      Node* target = ZoomTarget();
+      if (target && !CameraMoves() && checked_.insert(target->Name()).second) TapEverything(*target);
+    });
+  }
+
+  std::vector<std::string> faults_;
+
+ private:
+  static bool IsInput(const Node& node) {
+    return node.GetComponent<DiskCounterView>() || node.GetComponent<ButtonCounterView>() ||
+           node.GetComponent<PieceCounterView>() || node.GetComponent<ButtonKeyView>();
+  }
+
+  /// What a tap on the node does is no matter of the close-up: an item is taken, a switch is worked by its parent,
+  /// and a doorway walks on.
+  static bool IsPartOfThePiece(Node& node, const Node& piece) {
+    if (node.GetComponent<PickableView>() || node.GetComponent<PieceView>() || node.GetComponent<ActivatableView>()) {
+      return false;
+    }
+    return &node.Root() == &piece && !piece.GetComponent<DoorView>() && ZoomTargetOf(&node);
+  }
+
+  void TapEverything(Node& target) {
+    Node& piece = target.Root();
+    std::vector<Node*> tapped;
+    for (Node* node : engine::TapReceivers(session_.Scene())) {
+      if (IsPartOfThePiece(*node, piece) && session_.Find(node->Name())) tapped.push_back(node);
+    }
+    for (Node* node : tapped) {
+      if (ZoomTarget() != &target || !session_.Find(node->Name())) continue;
+      const engine::Vec3 spot = node->Position();
+      const float before = glm::distance(CameraNode().Position(), spot);
+      const bool open = IsOpenable(*node) && IsOpen(node->Name());
+      session_.Press(node->Name());
+      while (CameraMoves()) session_.Step();
+      const float after = glm::distance(CameraNode().Position(), spot);
+      const Node* now = ZoomTarget();
+      const std::string where = now ? now->Name() : "home";
+      if (after > before + kTolerance) {
+        faults_.push_back(fmt::format("{} from {} flies out to {}: {:.2f} m from it, not {:.2f}", node->Name(),
+                                      target.Name(), where, after, before));
+      } else if (IsInput(*node) && now != &target) {
+        faults_.push_back(fmt::format("{} from {} only zooms on {}", node->Name(), target.Name(), where));
+      }
+      // Back out of a deeper close-up, so the tour keeps its facing.
+      while (ZoomTarget() && ZoomTarget() != &target && ZoomTarget()->IsAtOrBelow(target))
+        session_.Press("Button_Back");
+      ZoomOn(session_, target);
+      if (IsOpenable(*node) && IsOpen(node->Name()) != open && session_.Find(node->Name())) {
+        session_.Press(node->Name());
+      }
+    }
+  }
+
+  static constexpr float kTolerance = 0.02F;
+  std::set<std::string> checked_;
+};
+
+TEST_F(Depth, EachThingInTheLockedBedroomIsUsedFromTheFirstCloseUpThatShowsIt) {
+  NewGame(session_);
+  TapAround(0);
+  EXPECT_THAT(faults_, IsEmpty()) << fmt::format("{}", fmt::join(faults_, "\n"));
+}
+
+TEST_F(Depth, EachThingInTheMainRoomIsUsedFromTheFirstCloseUpThatShowsIt) {
+  PlayUntilOpen("LockHolder_Door01");
+  TapAround(1);
+  EXPECT_THAT(faults_, IsEmpty()) << fmt::format("{}", fmt::join(faults_, "\n"));
 }
 
 }  // namespace

@@ -52,7 +52,7 @@ TEST_F(Buttons, AFailureLeavesTheNodeAlone) {
 
   StoreJson("Button_A", R"({"Name":"Button_B","Layer":5,"Active":false})");
   EXPECT_EQ(Outcome(ButtonVw::Start(Encrypted, Get("Button_A"))),
-            "Error: ButtonVw.Start: Error: DataMd.LoadElement: Button_A holds the record of Button_B");
+            "Error: ButtonVw.Start: Error: ButtonPr.Load: Button_A holds the record of Button_B");
   EXPECT_EQ(Shown(), "ABCD");
 }
 
