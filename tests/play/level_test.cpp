@@ -105,6 +105,27 @@ TEST_F(Level, TheWalkthroughWinsWithARestartAfterEachOfTheFourteenLocks) {
   EXPECT_EQ(open, 14u);
 }
 
+/// A drawer slides out towards the player who opens it from the close-up on its furniture, not sideways or away.
+TEST_F(Level, EveryDrawerSlidesOutTowardsItsCloseUp) {
+  PlayUntilOpen("LockHolder_Door01");
+  const std::vector<DrawerView*> drawers = session_.Scene().FindAll<DrawerView>();
+  ASSERT_GT(drawers.size(), 10u);
+  std::vector<std::string> askew;
+  for (DrawerView* view : drawers) {
+    Node* drawer = &view->GetNode();
+    ZoomOn(session_, *ZoomTargetOf(drawer));
+    if (!session_.Find(drawer->Name())) continue;  // no tap reaches it there, so it is not opened at all
+    const Vec3 closed = drawer->Position();
+    session_.Press(drawer->Name());
+    const Vec3 slide = drawer->Position() - closed;
+    const Vec3 towards = CameraNode().Position() - closed;
+    const auto flat = [](Vec3 v) { return glm::normalize(Vec3(v.x, 0, v.z)); };
+    if (glm::length(slide) < 0.01F || glm::dot(flat(slide), flat(towards)) < 0.7F) askew.push_back(drawer->Name());
+    session_.Press(drawer->Name());
+  }
+  EXPECT_THAT(askew, IsEmpty());
+}
+
 TEST_F(Level, TheGumballStaysInTheDishWhereverTheMachineIsTapped) {
   PlayUntilOpen("LockHolder_Door01");
   ZoomOn(session_, NodeNamed("ActivatableParent_Gumball01"));
