@@ -1,12 +1,17 @@
-// Measures the game on the real level with the software driver, and prints each figure beside its limit.
-// It wants a quiet machine. With --no-build it leaves out the slowest measurement.
+// Measures the game on the real level with the software driver, and prints each figure beside its limit. Beside the
+// frames it prints two simpler ones, which show how fast this machine draws. It wants a quiet machine. With --no-build
+// it leaves out the slowest measurement.
 
+#include <GLES3/gl3.h>
 #include <fmt/core.h>
 
 #include <thread>
 
 #include "bench/on_screen.h"
 #include "bench/stopwatch.h"
+#include "engine/engine.h"
+#include "engine/registry.h"
+#include "engine/stand_ins.h"
 #include "escape/locks/openable_model.h"
 #include "game/game.h"
 #include "game/level/constants.h"
@@ -29,8 +34,25 @@ using playtest::TemporaryFolder;
 const std::vector<std::string> kTour = {"Button_Right", "Button_Right", "Button_Right", "Button_Left",
                                         "Door_01",      "Button_Right", "Button_Right", "Button_Right"};
 
+constexpr platform::PixelSize kFrame{540, 960};
+
+/// Sixty lit boxes before a wall: a frame much simpler than a room's, with the same steps.
+constexpr const char* kBoxes = R"(
+- {Camera: {}}
+- {Light: {kind: Ambient, intensity: 0.4}}
+- {pos: [0, 2, 1], Light: {range: 12, radius: 0.1, shadows: true}}
+- shapes: [{box: [8, 12, 0.1], pos: [0, 0, 7]}]
+- {each: {x: 6, y: 10}, pos: [$x*0.55 - 1.375, $y*0.55 - 2.475, 6], rot: [20, 30, 0], shapes: [{box: 0.3}]}
+)";
+
 void Report(std::string_view what, double figure, double limit, std::string_view unit) {
   fmt::print("{:<48}{:>8.3g} {:<4} at most {:g}{}\n", what, figure, unit, limit, figure > limit ? "   MISSED" : "");
+  std::fflush(stdout);
+}
+
+/// A figure that has no limit, but tells how fast this machine is.
+void Note(std::string_view what, double figure, std::string_view unit) {
+  fmt::print("{:<48}{:>8.3g} {}\n", what, figure, unit);
   std::fflush(stdout);
 }
 
@@ -92,24 +114,51 @@ void MeasureStore() {
   Report("one load and save of a door panel", MedianOf(2001, [&] { return SecondsOf(round_trip); }) * 1e6, 39, "us");
 }
 
+/// The median time of a frame of the whole scene, until the driver has drawn it.
+double FrameSeconds(platform::Surface& surface, platform::Renderer& renderer, const engine::Scene& scene) {
+  return MedianOf(31, [&] {
+    return SecondsOf([&] {
+      renderer.Invalidate();
+      renderer.Draw(scene, {0, 0, kFrame.Width, kFrame.Height});
+      surface.Finish();
+    });
+  });
+}
+
 void MeasureFrames() {
   Session session;
   PlayIntoMainRoom(session);
-  const auto surface = platform::Surface::OpenOffscreen({540, 960});
+  const auto surface = platform::Surface::OpenOffscreen(kFrame);
   platform::Renderer renderer(*surface, session.GetEngine().Assets());
-  const auto whole_frame = [&] {
-    renderer.Invalidate();
-    renderer.Draw(session.Scene(), {0, 0, 540, 960});
-    surface->Finish();
-  };
-  const auto time_frame = [&] { return MedianOf(31, [&] { return SecondsOf(whole_frame); }); };
-
-  double slowest = time_frame();
+  double slowest = FrameSeconds(*surface, renderer, session.Scene());
   for (const std::string& target : kTour) {
     session.Press(target);
-    slowest = std::max(slowest, time_frame());
+    slowest = std::max(slowest, FrameSeconds(*surface, renderer, session.Scene()));
   }
   Report("slowest home pose, one frame at 540 by 960", slowest * 1e3, 12, "ms");
+
+  const double bare = MedianOf(31, [&] {
+    return SecondsOf([&] {
+      glBindFramebuffer(GL_FRAMEBUFFER, 0);
+      glDisable(GL_SCISSOR_TEST);
+      glClearColor(0, 0, 0, 1);
+      glClear(GL_COLOR_BUFFER_BIT);
+      surface->Present();
+      surface->Finish();
+    });
+  });
+  Note("a bare window, cleared and shown, at 540 by 960", bare * 1e3, "ms");
+
+  engine::StandIns outside;
+  outside.assets.files = {{"scenes/Boxes.yaml", kBoxes}};
+  const engine::ComponentRegistry components;
+  engine::Engine boxes(outside.AsServices(), components, {"Boxes"});
+  boxes.SetScreenSize(kFrame.Width, kFrame.Height);
+  boxes.OpenScene("Boxes");
+  platform::Renderer sample(*surface, outside.assets);
+  const double sampled = FrameSeconds(*surface, sample, boxes.ActiveScene());
+  Note("60 lit boxes, one frame at 540 by 960", sampled * 1e3, "ms");
+  Note("the boxes' frame over the bare window's", sampled / bare, "");
 }
 
 void MeasureProgram() {

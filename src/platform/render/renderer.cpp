@@ -91,6 +91,7 @@ class Renderer::Impl {
   Aabb Update(const engine::Picture& picture, int height) {
     if (std::exchange(sceneId_, picture.scene_id) != picture.scene_id) {
       worlds_.clear();
+      solids_.Forget();
       if (atlas_) atlas_->Clear();
     }
     const size_t fingerprint = FingerprintOf(picture);

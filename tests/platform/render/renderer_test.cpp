@@ -154,6 +154,32 @@ TEST_F(RendererTest, AWallHidesAndShadesWhatIsBehindItButNotWhatShowsThroughItsD
   EXPECT_TRUE(Near(Shoot().At({0, 0, 4}), Green));
 }
 
+TEST_F(RendererTest, DrawsWhatComesOutFromBehindSomethingWhileTheCameraStandsStill) {
+  const std::function<void()> changes[] = {
+      [&] { Scene().Find("Ball")->SetActive(false); },
+      [&] {
+        Scene().Find("Crate")->SetPosition({0, 2, 6});
+      },
+  };
+  for (const auto& change : changes) {
+    SCOPED_TRACE(&change - changes);
+    // A ball is nothing that the renderer itself looks behind, so only what the driver finds hides the crate.
+    Open(R"(
+- {Camera: {}}
+- {name: Ball, pos: [0, 0, 3], shapes: [{sphere: 0.6, mat: {color: "#0000ff", glow: 1}}]}
+- {name: Crate, pos: [0, 0, 6], shapes: [{box: 0.3, mat: {color: "#00ff00", glow: 1}}]}
+)");
+    ReplaceRenderer();
+    for (int frame = 0; frame < 4; ++frame) {
+      renderer_->Invalidate();
+      renderer_->Draw(Scene(), {0, 0, Width, Height});
+    }
+    EXPECT_TRUE(Near(Shoot().At({0, 0, 6}), Blue));
+    change();
+    EXPECT_TRUE(Near(Shoot().At(Scene().Find("Crate")->Position()), Green));
+  }
+}
+
 TEST_F(RendererTest, StacksRoomBackdropEnlargedItemWidgetsAndOverlay) {
   Open(R"(
 - {Camera: {layers: [Default]}, children: [{pos: [0, 0, 1], shapes: [{quad: [9, 9], mat: {color: "#ff0000", glow: 1}}]}]}

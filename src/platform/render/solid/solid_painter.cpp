@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <functional>
 #include <glm/gtc/matrix_inverse.hpp>
 
 #include "platform/render/solid/light_atlas.h"
@@ -104,6 +105,26 @@ void main() {
 #endif
 )";
 
+/// Only depth counts for the boxes that stand in for solids.
+constexpr const char* BoxShader = R"(
+#ifdef VERTEX
+layout(location = 0) in vec3 position;
+uniform mat4 viewProjection;
+
+void main() { gl_Position = viewProjection * vec4(position, 1.0); }
+#else
+out vec4 result;
+
+void main() { result = vec4(0.0); }
+#endif
+)";
+
+/// How much larger a solid's box is than what is drawn of it, in metres at a distance of a metre: more than the depth
+/// buffer can tell apart.
+constexpr float BoxMargin = 0.002f;
+/// Nearer than this, a solid's box might reach through the near plane, where it would be cut away.
+constexpr float LeastBoxDistance = 0.25f;
+
 /// The smaller a solid, the more it is lifted, so that a small face flush with a larger one does not flicker.
 float LiftOf(const Solid& solid) {
   const glm::vec3 size = solid.LocalBounds.Half() * solid.Scale;
@@ -112,6 +133,12 @@ float LiftOf(const Solid& solid) {
 }
 
 float Largest(glm::vec3 v) { return std::max({v.x, v.y, v.z}); }
+
+/// Where the vertices of a solid go, lifted towards the eye.
+std::pair<glm::vec3, glm::mat3> PlacementOf(const Solid& solid, const View& view) {
+  const float lift = LiftOf(solid);
+  return {view.Lift(solid.World[3], lift), glm::mat3(solid.World) * (1 - lift)};
+}
 
 /// The factor and offset that take a patch's fitted picture to the material's own.
 std::pair<glm::vec2, glm::vec2> PictureMapping(const Solid& solid, const Mesh& mesh, const Patch& patch) {
@@ -141,7 +168,8 @@ SolidPainter::SolidPainter()
                                {4, GL_UNSIGNED_BYTE, offsetof(Vertex, Color)},
                                {4, GL_BYTE, offsetof(Vertex, NormalAndGloss)},
                                {1, GL_FLOAT, offsetof(Vertex, Glow)},
-                               {4, GL_FLOAT, offsetof(Vertex, LightLimits)}}) {}
+                               {4, GL_FLOAT, offsetof(Vertex, LightLimits)}}),
+      boxes_(BoxShader, "") {}
 
 SolidPainter::Batch SolidPainter::BatchOf(const SeenSolid& seen, PictureCache& pictures) const {
   const Solid& solid = *seen.Source;
@@ -167,9 +195,7 @@ void SolidPainter::Append(const Sighting& sighting, const SeenSolid& seen) {
   const Solid& solid = *seen.Source;
   const engine::Material& material = solid.Shape->material;
   const Mesh& mesh = seen.Shown->Surface;
-  const float lift = LiftOf(solid);
-  const glm::mat3 axes = glm::mat3(solid.World) * (1 - lift);
-  const glm::vec3 origin = view_.Lift(solid.World[3], lift);
+  const auto [origin, axes] = PlacementOf(solid, view_);
   const bool glossy = material.gloss >= LeastGloss;
   const bool lamp = solid.IsLamp();
   const glm::mat3 turn = glossy || lamp ? glm::inverseTranspose(axes) : axes;
@@ -202,11 +228,46 @@ void SolidPainter::Append(const Sighting& sighting, const SeenSolid& seen) {
   }
 }
 
+SolidPainter::Span SolidPainter::AppendBox(const Sighting& sighting, const SeenSolid& seen) {
+  const auto [origin, axes] = PlacementOf(*seen.Source, view_);
+  const Mesh& mesh = seen.Shown->Surface;
+  Aabb drawn;
+  for (const SeenPatch& patch : sighting.PatchesOf(seen)) {
+    for (const MeshVertex& vertex : mesh.VerticesOf(mesh.Patches[patch.Index]))
+      drawn.Add(origin + axes * vertex.Position);
+  }
+  const Aabb box = drawn.Grown(glm::vec3(BoxMargin * (1 + seen.Distance)));
+  const size_t first = indices_.size();
+  for (int axis = 0; axis < 3; ++axis) {
+    const int u = (axis + 1) % 3, v = (axis + 2) % 3;
+    for (const bool high : {false, true}) {
+      const float side = high ? box.High[axis] : box.Low[axis];
+      if (high ? view_.Eye[axis] <= side : view_.Eye[axis] >= side) continue;
+      const auto base = static_cast<uint32_t>(vertices_.size());
+      for (const glm::vec2 corner : {glm::vec2(0, 0), {1, 0}, {1, 1}, {0, 1}}) {
+        glm::vec3 point;
+        point[axis] = side;
+        point[u] = glm::mix(box.Low[u], box.High[u], corner.x);
+        point[v] = glm::mix(box.Low[v], box.High[v], corner.y);
+        vertices_.push_back({.Position = point});
+      }
+      for (const uint32_t corner : {0u, 1u, 2u, 0u, 2u, 3u}) indices_.push_back(base + corner);
+    }
+  }
+  return {first, indices_.size() - first};
+}
+
 void SolidPainter::Draw(const Sighting& sighting, const View& view, GLuint lightAtlas, PictureCache& pictures) {
   view_ = view;
+  Seen& seen = views_[&sighting];
+  ReadSurvey(seen);
+  const bool still = seen.LastView == view.ViewProjection;
+  seen.LastView = view.ViewProjection;
+  seen.Surveyed = seen.Surveyed && still;
+  const bool survey = still && !seen.Surveyed && seen.Survey.empty();
 
   std::vector<Batch> singles;
-  for (const SeenSolid& seen : sighting.Solids) singles.push_back(BatchOf(seen, pictures));
+  for (const SeenSolid& seenSolid : sighting.Solids) singles.push_back(BatchOf(seenSolid, pictures));
   // Opaque solids go by shader, then picture, and from near to far, with walls and floors last since they lie behind
   // all else. The others go from far to near.
   std::ranges::stable_sort(singles, {}, [](const Batch& batch) {
@@ -214,24 +275,92 @@ void SolidPainter::Draw(const Sighting& sighting, const View& view, GLuint light
     const bool vast = Largest(batch.First->Source->Bounds.Half()) > 1.2f;
     return std::tuple(batch.Kind, vast, batch.Features, batch.Picture, batch.Distance);
   });
+  const auto boxable = [](const Batch& batch) { return batch.First->Distance > LeastBoxDistance; };
+  const auto clear = std::ranges::find(singles, Cover::Clear, &Batch::Kind);
+  const auto suspects = std::stable_partition(singles.begin(), clear, [&](const Batch& batch) {
+    return !boxable(batch) || !seen.Hidden.contains(batch.First->Source);
+  });
 
   vertices_.clear();
   indices_.clear();
   batches_.clear();
-  for (const Batch& single : singles) {
-    if (batches_.empty() || single.Kind == Cover::Clear || batches_.back().Features != single.Features ||
-        batches_.back().Picture != single.Picture) {
-      batches_.emplace_back(single).FirstIndex = indices_.size();
+  firstSuspect_ = firstClear_ = SIZE_MAX;
+  for (auto single = singles.begin(); single != singles.end(); ++single) {
+    if (single == suspects) firstSuspect_ = batches_.size();
+    if (single == clear) firstClear_ = batches_.size();
+    if (batches_.empty() || single == suspects || single->Kind == Cover::Clear ||
+        batches_.back().Features != single->Features || batches_.back().Picture != single->Picture) {
+      batches_.emplace_back(*single).FirstIndex = indices_.size();
     }
-    Append(sighting, *single.First);
+    Append(sighting, *single->First);
     batches_.back().IndexCount = indices_.size() - batches_.back().FirstIndex;
+  }
+  firstClear_ = std::min(firstClear_, batches_.size());
+  firstSuspect_ = std::min(firstSuspect_, firstClear_);
+  Span suspectBoxes{indices_.size(), 0};
+  for (auto single = suspects; single != clear; ++single)
+    suspectBoxes.Count += AppendBox(sighting, *single->First).Count;
+  std::vector<std::pair<const Solid*, Span>> surveyed;
+  for (auto single = singles.begin(); survey && single != clear; ++single) {
+    if (boxable(*single)) surveyed.emplace_back(single->First->Source, AppendBox(sighting, *single->First));
   }
   stream_.Upload(std::as_bytes(std::span(vertices_)), indices_);
 
   glActiveTexture(GL_TEXTURE1);
   glBindTexture(GL_TEXTURE_2D, lightAtlas);
   glActiveTexture(GL_TEXTURE0);
-  for (next_ = 0; next_ < batches_.size() && batches_[next_].Kind != Cover::Clear;) DrawNext();
+  for (next_ = 0; next_ < firstSuspect_;) DrawNext();
+  if (firstSuspect_ < firstClear_ && AnyShows(suspectBoxes)) {
+    while (next_ < firstClear_) DrawNext();
+    seen.Hidden.clear();
+    seen.Surveyed = false;
+  }
+  next_ = firstClear_;
+
+  if (surveyed.empty()) return;
+  UseBoxes();
+  for (const auto& [solid, boxes] : surveyed) {
+    const auto& [_, query] = seen.Survey.emplace_back(solid, gl::Query());
+    glBeginQuery(GL_ANY_SAMPLES_PASSED, query);
+    stream_.Draw(boxes.First, boxes.Count);
+    glEndQuery(GL_ANY_SAMPLES_PASSED);
+  }
+  glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+  seen.Surveyed = true;
+}
+
+void SolidPainter::UseBoxes() const {
+  boxes_.Use();
+  boxes_.Set("viewProjection", view_.ViewProjection);
+  gl::SetMode(gl::Mode::Opaque);
+  glDepthMask(GL_FALSE);
+  glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+}
+
+bool SolidPainter::AnyShows(Span boxes) {
+  UseBoxes();
+  const gl::Query query;
+  glBeginQuery(GL_ANY_SAMPLES_PASSED, query);
+  stream_.Draw(boxes.First, boxes.Count);
+  glEndQuery(GL_ANY_SAMPLES_PASSED);
+  glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+  GLuint shows = GL_TRUE;
+  glGetQueryObjectuiv(query, GL_QUERY_RESULT, &shows);
+  return shows != GL_FALSE;
+}
+
+void SolidPainter::ReadSurvey(Seen& seen) const {
+  if (seen.Survey.empty()) return;
+  GLuint ready = GL_FALSE;
+  glGetQueryObjectuiv(seen.Survey.back().second, GL_QUERY_RESULT_AVAILABLE, &ready);
+  if (ready == GL_FALSE) return;
+  seen.Hidden.clear();
+  for (const auto& [solid, query] : seen.Survey) {
+    GLuint shows = GL_TRUE;
+    glGetQueryObjectuiv(query, GL_QUERY_RESULT, &shows);
+    if (shows == GL_FALSE) seen.Hidden.insert(solid);
+  }
+  seen.Survey.clear();
 }
 
 void SolidPainter::DrawClearBeyond(float distance) {
