@@ -113,6 +113,7 @@ TEST_F(Level, EveryDrawerSlidesOutTowardsItsCloseUp) {
   std::vector<std::string> askew;
   for (DrawerView* view : drawers) {
     Node* drawer = &view->GetNode();
+    if (!IsOpenable(*drawer)) continue;  // a fixed front
     ZoomOn(session_, *ZoomTargetOf(drawer));
     if (!session_.Find(drawer->Name())) continue;  // no tap reaches it there, so it is not opened at all
     const Vec3 closed = drawer->Position();
