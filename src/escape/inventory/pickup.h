@@ -35,15 +35,25 @@ Result<Model> LoadOfKind(PartItemTyp::Kind kind, const SaveContext& context, con
   return LoadElement<Dto>(context, nameDto, std::bind_front(create, kind));
 }
 
+/// What the other records say of an item or part that starts over: whether a slot, the hand or the combiner holds it,
+/// or a lock has used it up; for a part, the same of the item that it makes. Such a one stays picked up, hidden where
+/// the scene has it.
+bool IsTaken(const SaveContext& context, const std::string& name, const std::string& completedName);
+
 /// Puts the node where `load(kind, context, name)` says, or stores `create()`. Then shows or hides it.
 Result<Unit> StartPickup(PartItemTyp::Kind kind, const SaveContext& context, Node& node, const auto& load,
                          const auto& create) {
-  const auto restore = [&](const SaveContext&, const std::string& name) {
-    return load(kind, context, name).TeeBind([&](const auto& model) {
-      return RestorePlace({model.Transform, model.ParentName}, node);
-    });
+  bool loaded = false;
+  const auto read = [&](const SaveContext&, const std::string& name) {
+    return load(kind, context, name).TeeMap([&](const auto&) { loaded = true; });
   };
-  TRY_LET(model, LoadOrCreate(context, node.Name(), restore, create));
+  const auto takeBack = [&](const SaveContext&, const auto& model) -> decltype(create()) {
+    std::string completedName;
+    if constexpr (requires { model.CompletedItemName; }) completedName = model.CompletedItemName.Value;
+    return IsTaken(context, node.Name(), completedName) ? SetActive(ActiveMd::Create(false), model) : model;
+  };
+  TRY_LET(model, LoadOrCreate(context, node.Name(), read, create, takeBack));
+  if (loaded) TRY(RestorePlace({model.Transform, model.ParentName}, node));
   ViewMd::ViewActive(model, node);
   return Unit{};
 }
