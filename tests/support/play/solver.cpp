@@ -158,11 +158,18 @@ class Solver {
 
 }  // namespace
 
-void Win(Session& session) {
+void Win(Session& session, std::set<std::string> startingOver) {
   ClearScreen(session);
   Solver(session).Win();
   Require(session.Scene().Name() == "Ending", "the game did not end");
-  RequireNoErrors(session);
+  for (const engine::LogLine& line : session.TakeLog()) {
+    if (!line.IsError()) continue;
+    const auto key = std::ranges::find_if(startingOver, [&](const std::string& key) {
+      return line.text.find(key + " cannot be read, and starts over") != std::string::npos;
+    });
+    Require(key != startingOver.end(), "logged an error: " + line.text);
+    startingOver.erase(key);
+  }
 }
 
 }  // namespace tessavel::test
