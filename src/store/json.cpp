@@ -103,6 +103,10 @@ void Reader::RequireObject() const { Require(In(_value).is_object(), "an object"
 
 bool Reader::HasMember(const char* name) const { return In(_value).contains(name); }
 
+void Reader::RequireMember(const char* name) const {
+  if (!HasMember(name)) throw std::invalid_argument(fmt::format("{} has no member {}", _name, name));
+}
+
 Reader Reader::Member(const char* name) const { return {&In(_value).at(name), name}; }
 
 std::vector<Reader> Reader::Elements() const {

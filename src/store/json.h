@@ -50,6 +50,8 @@ class Reader {
   std::uint64_t GetUnsigned(std::uint64_t max) const;
   void RequireObject() const;
   bool HasMember(const char* name) const;
+  /// Throws unless the object has the member.
+  void RequireMember(const char* name) const;
   Reader Member(const char* name) const;
   std::vector<Reader> Elements() const;
 
@@ -84,20 +86,25 @@ void Write(Writer json, const T& value) {
   }
 }
 
+/// `whole`: a missing member of a record fails, where it would be left at its empty value.
 template <class T>
-T Read(Reader json) {
+T Read(Reader json, bool whole) {
   T value{};
   if constexpr (Record<T>) {
     json.RequireObject();
     ForEachMember<T>([&]<class M>(const char* name, M T::*member) {
-      if (json.HasMember(name)) value.*member = Read<M>(json.Member(name));
+      if (json.HasMember(name)) {
+        value.*member = Read<M>(json.Member(name), whole);
+      } else if (whole) {
+        json.RequireMember(name);
+      }
     });
   } else if constexpr (List<T>) {
     std::vector<typename T::value_type> elements;
-    for (const Reader element : json.Elements()) elements.push_back(Read<typename T::value_type>(element));
+    for (const Reader element : json.Elements()) elements.push_back(Read<typename T::value_type>(element, whole));
     value = std::move(elements);
   } else if constexpr (std::is_enum_v<T>) {
-    value = T{Read<std::underlying_type_t<T>>(json)};
+    value = T{Read<std::underlying_type_t<T>>(json, whole)};
   } else if constexpr (Integer<T> && std::is_signed_v<T>) {
     value = static_cast<T>(json.GetSigned(std::numeric_limits<T>::min(), std::numeric_limits<T>::max()));
   } else if constexpr (Integer<T>) {
@@ -120,7 +127,15 @@ Result<std::string> ToJson(const T& target) {
 template <Record T>
 Result<T> FromJson(std::string_view json) {
   T record{};
-  TRY(detail::Reader::Run(json, [&](detail::Reader root) { record = detail::Read<T>(root); }));
+  TRY(detail::Reader::Run(json, [&](detail::Reader root) { record = detail::Read<T>(root, false); }));
+  return record;
+}
+
+/// The same, but a record or nested record that lacks a member fails as well: what its writer gave has been damaged.
+template <Record T>
+Result<T> FromWholeJson(std::string_view json) {
+  T record{};
+  TRY(detail::Reader::Run(json, [&](detail::Reader root) { record = detail::Read<T>(root, true); }));
   return record;
 }
 

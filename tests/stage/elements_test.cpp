@@ -64,6 +64,19 @@ TEST_F(Buttons, AFailureLeavesTheNodeAlone) {
   EXPECT_EQ(Shown(), "ABCD");
 }
 
+TEST_F(Buttons, OneThatStartsOverFollowsTheOthersOfItsController) {
+  for (const ZoomMode mode : {ZoomMode::Home, ZoomMode::Zoomed}) {
+    ASSERT_OK(ButtonCtrlVw::SetButtonsZoomMode(Encrypted, mode, All()));
+    const std::string shown = Shown();
+    for (const char* damaged : {"Button_A", "Button_D"}) {
+      StoreJson(damaged, "{");
+      Reload();
+      StartAll();
+      EXPECT_EQ(Shown(), shown) << damaged;
+    }
+  }
+}
+
 TEST_F(Buttons, SwitchingStopsAtTheFirstFailure) {
   Nodes five = All();
   five.push_back(&Get("Back"));
@@ -96,7 +109,7 @@ TEST_F(Images, ShowTheSpriteThatTheirRecordNames) {
   ASSERT_OK(start(sprites));
   EXPECT_EQ(Get<engine::Image>("Image_1").GetSprite().name, "Key");
 
-  StoreJson("Image_1", R"({"Name":"Image_1","ParentName":"Slot"})");
+  StoreJson("Image_1", R"({"Name":"Image_1","Layer":0,"Active":true,"ParentName":"Slot","SpriteName":"Sprite_Key"})");
   EXPECT_EQ(Outcome(ImagePr::Load(EncryptedContext, "Image_1")),
             "Error: ImageMd.Create: Error: NameMd.CreateNameWithDto: Slot does not contain a type name");
   ASSERT_OK(start(sprites));

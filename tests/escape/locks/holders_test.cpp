@@ -81,8 +81,9 @@ TEST_F(Holders, OnlyItsOwnItemLocksALockAgain) {
 
 TEST_F(Holders, ADamagedLockFailsItsLoadAndStartsOverLocked) {
   const std::pair<std::string, std::string> cases[] = {
-      {R"("LockStatE":2,"ParentName":"LockHolder_01","LockItemName":"KeyDoor_01")", "LockStatE is unknown"},
-      {R"("LockStatE":2,"ParentName":"LockHolder_01","LockItemName":"Key")",
+      {R"("LockStatE":2,"ParentName":"LockHolder_01","LockStat":2,"LockItemName":"KeyDoor_01")",
+       "LockStatE is unknown"},
+      {R"("LockStatE":2,"ParentName":"LockHolder_01","LockStat":2,"LockItemName":"Key")",
        "Error: NameMd.CreateNameWithDto: Key does not contain a type name"},
   };
   for (const auto& [status, why] : cases) {
