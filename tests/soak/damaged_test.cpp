@@ -70,12 +70,9 @@ void PlayDamaged(Session& session, const DamagedSave& save, const std::string& s
     Require(logged || !is_read, "no error line for the record of " + key);
   }
   const std::set<std::string> unlockedBefore = Diagnose(sound).unlocked;
-  const auto requireNoneOpened = [&] {
-    for (const std::string& lock : OpenLocks()) {
-      Require(diagnosis.unlocked.contains(lock) || unlockedBefore.contains(lock), lock + " has opened");
-    }
-  };
-  requireNoneOpened();
+  for (const std::string& lock : OpenLocks()) {
+    Require(diagnosis.unlocked.contains(lock) || unlockedBefore.contains(lock), lock + " has opened");
+  }
   Tally(logged ? "saves were continued with an error line" : "saves were continued in silence");
   if (IsInValues(save, sound) && std::ranges::includes(errors.startingOver, save.keys)) {
     Tally("saves whose damaged records all started over were won");
@@ -85,7 +82,10 @@ void PlayDamaged(Session& session, const DamagedSave& save, const std::string& s
 
   TryOut(session, save.keys);
   if (!IsInGame(session)) return;
-  requireNoneOpened();
+  // Taps may open a lock with its item, but not a damaged one that was shut.
+  for (const std::string& lock : OpenLocks()) {
+    Require(!diagnosis.unreadable.contains(lock) || unlockedBefore.contains(lock), lock + " was opened");
+  }
   session.Tap(NodeNamed(Params::PanelItemName).ActiveSelf() ? "ButtonCloseItem_01" : "ButtonMenu_01");
   if (IsInGame(session)) session.Tap("ButtonMenu_01");
   TakeErrors(session);
