@@ -43,6 +43,21 @@ class Openables : public InventoryFixture {
     TakeSounds();
   }
 
+  /// A door panel locked with the key that lies on a shelf beside it.
+  void LoadItemLockedDoor(const std::string& fields = "") {
+    LoadWithInventory(R"(
+      - {name: Shelf_01, pos: [-0.6, 0.5, 3],
+         children: [{name: KeyDoorRoom_01, BoxCollider: {size: 0.2}, RigidBody: {kinematic: true}, KeyDoorRoomView: {}}]}
+      - name: Door_01
+        pos: [0, 0.5, 3]
+        ZoomWorkerView: {_zoomPosOffset: [0, 0.6, -2]}
+        children:
+          - {name: DoorPanelLock_Door01, BoxCollider: {size: 0.3}, DoorPanelLockView: {_doorLockedSound: Locked)" +
+                      fields + R"(},
+             children: [{name: LockHolder_01, LockHolderView: {_lockItemName: KeyDoorRoom_01}}]}
+    )");
+  }
+
   /// That the drawer and its key stand at that depth.
   void ExpectAt(const std::string& drawer, float z) {
     EXPECT_TRUE(Near(Get(drawer).Position(), {0, 0.5F, z}));
@@ -191,16 +206,7 @@ TEST_F(Openables, ACodeLockedDrawerOpensOnlyWhenItsPanelSaysSo) {
 }
 
 TEST_F(Openables, AnItemLockedPanelSwingsOpenInItsTimeAndThenToggles) {
-  LoadWithInventory(R"(
-      - {name: Shelf_01, pos: [-0.6, 0.5, 3],
-         children: [{name: KeyDoorRoom_01, BoxCollider: {size: 0.2}, RigidBody: {kinematic: true}, KeyDoorRoomView: {}}]}
-      - name: Door_01
-        pos: [0, 0.5, 3]
-        ZoomWorkerView: {_zoomPosOffset: [0, 0.6, -2]}
-        children:
-          - {name: DoorPanelLock_Door01, BoxCollider: {size: 0.3}, DoorPanelLockView: {_doorLockedSound: Locked},
-             children: [{name: LockHolder_01, LockHolderView: {_lockItemName: KeyDoorRoom_01}}]}
-  )");
+  LoadItemLockedDoor();
   const std::string panel = "DoorPanelLock_Door01";  // the level table gives it 120 degrees and one second
   const auto yaw = [&] { return Get(panel).EulerAngles().y; };
   for (const std::string& name : {std::string("KeyDoorRoom_01"), panel, panel}) TapAndWait(name);
@@ -226,17 +232,7 @@ TEST_F(Openables, AnItemLockedPanelSwingsOpenInItsTimeAndThenToggles) {
 
 // A door that stays open once unlocked stands shut when its record starts over: one tap opens it, and it stays open.
 TEST_F(Openables, AnUnlockedDoorThatStandsShutOpensOnceMore) {
-  LoadWithInventory(R"(
-      - {name: Shelf_01, pos: [-0.6, 0.5, 3],
-         children: [{name: KeyDoorRoom_01, BoxCollider: {size: 0.2}, RigidBody: {kinematic: true}, KeyDoorRoomView: {}}]}
-      - name: Door_01
-        pos: [0, 0.5, 3]
-        ZoomWorkerView: {_zoomPosOffset: [0, 0.6, -2]}
-        children:
-          - {name: DoorPanelLock_Door01, BoxCollider: {size: 0.3},
-             DoorPanelLockView: {_doorLockedSound: Locked, _canWorkAfterUnlocked: false},
-             children: [{name: LockHolder_01, LockHolderView: {_lockItemName: KeyDoorRoom_01}}]}
-  )");
+  LoadItemLockedDoor(", _canWorkAfterUnlocked: false");
   const std::string panel = "DoorPanelLock_Door01";
   const auto yaw = [&] { return Get(panel).EulerAngles().y; };
   for (const std::string& name : {std::string("KeyDoorRoom_01"), panel}) TapAndWait(name);
