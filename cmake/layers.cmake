@@ -5,12 +5,22 @@ set(TESSAVEL_COMMON_HEADERS
     <algorithm> <array> <coroutine> <functional> <map> <memory> <optional> <span> <string> <tuple> <unordered_map>
     <variant> <vector> <fmt/core.h> <boost/describe.hpp> <boost/mp11.hpp>)
 
+# Gives a layer's target an include folder of its own, which holds only src/<name>. Includes keep their spelling
+# ("store/disk.h"), and a layer reaches no headers but its own and those of the layers that it links, so an include
+# that runs up a layer does not build.
+function(tessavel_include_root target name)
+  set(root ${PROJECT_BINARY_DIR}/include/${name})
+  file(MAKE_DIRECTORY ${root})
+  file(CREATE_LINK ${PROJECT_SOURCE_DIR}/src/${name} ${root}/${name} SYMBOLIC)
+  target_include_directories(${target} PUBLIC ${root})
+endfunction()
+
 # Makes the library tessavel_<name> from every source below the current folder.
 function(tessavel_layer name)
   cmake_parse_arguments(arg "" "" "PUBLIC;PRIVATE" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS *.cpp)
   add_library(tessavel_${name} STATIC ${sources})
-  target_include_directories(tessavel_${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+  tessavel_include_root(tessavel_${name} ${name})
   target_link_libraries(tessavel_${name} PUBLIC Boost::headers fmt::fmt ${arg_PUBLIC} PRIVATE ${arg_PRIVATE})
   target_precompile_headers(tessavel_${name} PRIVATE ${TESSAVEL_COMMON_HEADERS})
 endfunction()

@@ -22,7 +22,8 @@
 ///     };
 ///     RECORD(PassHolderDto, Name, Pass);
 ///
-/// A union of records is a `std::variant`. BOOST_DESCRIBE_ENUM makes an enumeration print its names.
+/// A union of records is a `std::variant`. An enumeration among the members must be described with BOOST_DESCRIBE_ENUM,
+/// so that it prints its names.
 #define RECORD(Type, ...)                                                               \
   BOOST_DESCRIBE_STRUCT(Type, (), (__VA_ARGS__))                                        \
   [[maybe_unused]] constexpr std::string_view RecordName(const Type*) { return #Type; } \
@@ -172,11 +173,10 @@ std::string ToString(const T& value) {
   } else if constexpr (std::is_floating_point_v<T>) {
     return detail::FloatText(value, std::is_same_v<T, float> ? 7 : 15);
   } else if constexpr (std::is_enum_v<T>) {
+    static_assert(boost::describe::has_describe_enumerators<T>::value,
+                  "an enumeration prints its names: describe it with BOOST_DESCRIBE_ENUM");
     const std::string number = std::to_string(static_cast<std::underlying_type_t<T>>(value));
-    if constexpr (boost::describe::has_describe_enumerators<T>::value) {
-      return boost::describe::enum_to_string(value, number.c_str());
-    }
-    return number;
+    return boost::describe::enum_to_string(value, number.c_str());
   } else if constexpr (std::is_pointer_v<T>) {
     return value ? ToString(*value) : "";
   } else if constexpr (detail::Variant<T>) {

@@ -62,6 +62,23 @@ bool Overlap(const BoxCollider& a, const BoxCollider& b) {
 
 RigidBody* BodyOf(const BoxCollider& collider) { return collider.GetNode().GetComponentInParent<RigidBody>(); }
 
+/// BodyOf for many colliders at once. They share most of their ancestors, and each step of the search asks every
+/// component of a node; this asks each node once.
+class BodyFinder {
+ public:
+  const RigidBody* Of(const BoxCollider& collider) { return Of(collider.GetNode()); }
+
+ private:
+  const RigidBody* Of(const Node& node) {
+    if (const auto known = found_.find(&node); known != found_.end()) return known->second;
+    const RigidBody* body = node.GetComponent<RigidBody>();
+    if (!body && node.Parent()) body = Of(*node.Parent());
+    return found_[&node] = body;
+  }
+
+  std::unordered_map<const Node*, const RigidBody*> found_;
+};
+
 /// The constraint mask in effect.
 int ConstraintsOf(const RigidBody& body) {
   return body.IsLive() && !body.IsKinematic() ? body.Constraints() & RigidBody::kFreezeAll : RigidBody::kFreezeAll;
@@ -329,13 +346,14 @@ void Simulation::ReportTriggers(const Scene& scene) {
   const auto trigger_count =
       std::ranges::stable_partition(candidates, &BoxCollider::IsTrigger).begin() - candidates.begin();
   if (trigger_count == 0) return overlaps_.clear();
-  std::erase_if(candidates, [](const BoxCollider* each) { return !each->IsTrigger() && !BodyOf(*each); });
+  BodyFinder bodies;
+  std::erase_if(candidates, [&](const BoxCollider* each) { return !each->IsTrigger() && !bodies.Of(*each); });
 
   const auto before = std::exchange(overlaps_, {});
   for (auto trigger = candidates.begin(); trigger != candidates.begin() + trigger_count; ++trigger) {
     for (auto other = trigger + 1; other != candidates.end(); ++other) {
-      const RigidBody* body = BodyOf(**trigger);
-      const bool one_thing = &(*trigger)->GetNode() == &(*other)->GetNode() || (body && body == BodyOf(**other));
+      const RigidBody* body = bodies.Of(**trigger);
+      const bool one_thing = &(*trigger)->GetNode() == &(*other)->GetNode() || (body && body == bodies.Of(**other));
       if (!one_thing && Overlap(**trigger, **other)) overlaps_.emplace_back(*trigger, *other);
     }
   }

@@ -69,14 +69,14 @@ DataMd::ViewAction<Args...> ViewInOrder(const DataMd::ViewAction<Args...>& first
   }};
 }
 
-/// Reads the `Dto` stored under `name` and validates it with `create`. A record that lacks a member, or that belongs
-/// under another key, is an error: the one was damaged, and the other would give this element another's state, and
-/// be saved over that one.
+/// The Load of the presenter `moduleName`: reads the `Dto` stored under `name` and validates it with `create`. A record
+/// that lacks a member, or that belongs under another key, is an error: the one was damaged, and the other would give
+/// this element another's state, and be saved over that one.
 template <class Dto, class Create>
-auto LoadElement(const SaveContext& context, const std::string& name, Create create) {
+auto LoadElement(std::string_view moduleName, const SaveContext& context, const std::string& name, Create create) {
   return DataMd::LoadWholeFromJson<Dto>(context, name).Bind(create).TeeBind([&](const auto& model) -> Result<Unit> {
     if (model.Name.Value == name) return Unit{};
-    return CreateErrMsg(DataMd::ModuleName, "LoadElement", name + " holds the record of " + model.Name.Value);
+    return CreateErrMsg(moduleName, "Load", name + " holds the record of " + model.Name.Value);
   });
 }
 

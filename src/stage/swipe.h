@@ -14,7 +14,9 @@ namespace SwipeCtrlMd {
 inline constexpr std::string_view ModuleName = "SwipeCtrlMd";
 
 enum class MouseButton { Left, Right, Middle };
+BOOST_DESCRIBE_ENUM(MouseButton, Left, Right, Middle)
 enum class InputAxis { MouseX, MouseY, Vertical, Horizontal };
+BOOST_DESCRIBE_ENUM(InputAxis, MouseX, MouseY, Vertical, Horizontal)
 
 using OnSwipe = std::function<void()>;
 

@@ -46,6 +46,8 @@ TransformDto RotateTo(Vector3Dto dstAngles, const TransformDto& tfDto) {
   return WithRotation(ToRotation(dstAngles), tfDto);
 }
 
+Vec3 ReverseTurn(Vec3 deltaAngles) { return engine::ToEuler(glm::inverse(engine::FromEuler(deltaAngles))); }
+
 void SetTransform(const Transform& tf, Node& node) {
   node.SetPositionAndRotation(tf.Position, engine::FromEuler(tf.Angles));
   node.SetWorldScale(tf.Scale);

@@ -36,6 +36,9 @@ TransformDto MoveTo(Vector3Dto dstPos, const TransformDto& tfDto);
 // Rotate turns about the pose's own axes. Both give angles from 0 to 360.
 TransformDto Rotate(Vector3Dto deltaAngles, const TransformDto& tfDto);
 TransformDto RotateTo(Vector3Dto dstAngles, const TransformDto& tfDto);
+/// The turn that Rotate undoes `deltaAngles` with. Negating the angles would do that only for a turn about x, y or z
+/// alone.
+Vec3 ReverseTurn(Vec3 deltaAngles);
 
 /// Sets position, rotation and scale in the world.
 void SetTransform(const Transform& tf, Node& node);

@@ -22,6 +22,14 @@ Result<Node*> GetParent(const Node& node) {
   return node.Parent();
 }
 
+Result<Unit> SetParent(Node& node, Node& parent) {
+  if (parent.IsAtOrBelow(node)) {
+    return CreateErrMsg(ModuleName, "SetParent", node.Name() + " cannot be put below itself");
+  }
+  node.SetParent(&parent);
+  return Unit{};
+}
+
 Result<Node*> GetChild(std::int32_t index, const Node& node) {
   if (index < 0 || index >= std::ssize(node.Children())) {
     return CreateErrMsg(ModuleName, "GetChild", "Index out of range");

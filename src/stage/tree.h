@@ -13,6 +13,9 @@ namespace TransformMd {
 using Predicate = std::function<bool(const Node&)>;
 
 Result<Node*> GetParent(const Node& node);
+/// Hangs the node under `parent`, keeping its world pose. Fails, and moves nothing, where `parent` is the node itself
+/// or lies below it.
+Result<Unit> SetParent(Node& node, Node& parent);
 Result<Node*> GetChild(std::int32_t index, const Node& node);
 inline Nodes GetChildren(const Node& node) { return node.Children(); }
 /// The node is one of its siblings.

@@ -26,11 +26,27 @@ int Length(std::string_view bytes) {
   return static_cast<int>(bytes.size());
 }
 
+/// Fetched once: a cipher named by the older functions is looked up again at every use.
+const EVP_CIPHER* Fetched(const char* name) {
+  const EVP_CIPHER* cipher = EVP_CIPHER_fetch(nullptr, name, nullptr);
+  Require(cipher, "The cipher cannot be set up");
+  return cipher;
+}
+
 const EVP_CIPHER* AesCbc(std::size_t keyBytes) {
   switch (keyBytes) {
-    case 16: return EVP_aes_128_cbc();
-    case 24: return EVP_aes_192_cbc();
-    case 32: return EVP_aes_256_cbc();
+    case 16: {
+      static const EVP_CIPHER* const cipher = Fetched("AES-128-CBC");
+      return cipher;
+    }
+    case 24: {
+      static const EVP_CIPHER* const cipher = Fetched("AES-192-CBC");
+      return cipher;
+    }
+    case 32: {
+      static const EVP_CIPHER* const cipher = Fetched("AES-256-CBC");
+      return cipher;
+    }
   }
   throw std::runtime_error("AES has no key of this size");
 }

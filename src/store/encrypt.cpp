@@ -1,5 +1,8 @@
 #include "store/encrypt.h"
 
+#include <mutex>
+#include <optional>
+
 #include "core/unicode.h"
 #include "store/crypto.h"
 #include "store/encrypt_settings.h"
@@ -17,6 +20,7 @@ struct EncArgs {
   PasswordMd::Password Pass;
   SaltMd::Salt Salt;
 };
+RECORD(EncArgs, KeySize, BlockSize, IterationCount, Pass, Salt);
 
 struct Secret {
   std::string Iv;
@@ -32,13 +36,26 @@ Result<EncArgs> Check(const EncParamDto& dto) {
   return EncArgs{keySize, blockSize, iterationCount, pass, salt};
 }
 
-Result<Secret> _generateKeyFromPassword(const EncArgs& args) {
+Result<Secret> _deriveSecret(const EncArgs& args) {
   return Catching(ModuleName, "_generateKeyFromPassword", [&]() -> Result<Secret> {
     const std::size_t ivBytes = args.BlockSize.Value / 8;
     const std::string stream =
         crypto::Pbkdf2(args.Pass.Value, args.Salt.Value, args.IterationCount.Value, ivBytes + args.KeySize.Value / 8);
     return Secret{stream.substr(0, ivBytes), stream.substr(ivBytes)};
   });
+}
+
+/// The derivation costs more than the rest of a load or a save, and one tap loads and saves dozens of records with the
+/// same settings. So the last secret is kept with the exact settings that it came from; any other settings derive
+/// afresh, and a failure is never kept.
+Result<Secret> _generateKeyFromPassword(const EncArgs& args) {
+  static std::mutex guard;
+  static std::optional<std::pair<EncArgs, Secret>> last;
+  const std::scoped_lock lock(guard);
+  if (last && last->first == args) return last->second;
+  TRY_LET(secret, _deriveSecret(args));
+  last.emplace(args, secret);
+  return secret;
 }
 
 std::string _encrypt(const Secret& secret, const NeStr& plainText) {

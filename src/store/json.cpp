@@ -101,13 +101,15 @@ std::uint64_t Reader::GetUnsigned(std::uint64_t max) const {
 
 void Reader::RequireObject() const { Require(In(_value).is_object(), "an object"); }
 
-bool Reader::HasMember(const char* name) const { return In(_value).contains(name); }
-
-void Reader::RequireMember(const char* name) const {
-  if (!HasMember(name)) throw std::invalid_argument(fmt::format("{} has no member {}", _name, name));
+std::optional<Reader> Reader::FindMember(const char* name) const {
+  const auto found = In(_value).find(name);
+  if (found == In(_value).end()) return std::nullopt;
+  return Reader(&*found, name);
 }
 
-Reader Reader::Member(const char* name) const { return {&In(_value).at(name), name}; }
+void Reader::MissingMember(const char* name) const {
+  throw std::invalid_argument(fmt::format("{} has no member {}", _name, name));
+}
 
 std::vector<Reader> Reader::Elements() const {
   Require(In(_value).is_array() || In(_value).is_null(), "a list");

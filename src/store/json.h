@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <limits>
+#include <optional>
 
 #include "core/result.h"
 #include "core/shared.h"
@@ -49,10 +50,10 @@ class Reader {
   std::int64_t GetSigned(std::int64_t min, std::int64_t max) const;
   std::uint64_t GetUnsigned(std::uint64_t max) const;
   void RequireObject() const;
-  bool HasMember(const char* name) const;
-  /// Throws unless the object has the member.
-  void RequireMember(const char* name) const;
-  Reader Member(const char* name) const;
+  /// Looks the name up once, where asking whether there is such a member and then for it would look twice.
+  std::optional<Reader> FindMember(const char* name) const;
+  /// Throws: the object lacks the member.
+  [[noreturn]] void MissingMember(const char* name) const;
   std::vector<Reader> Elements() const;
 
  private:
@@ -93,10 +94,10 @@ T Read(Reader json, bool whole) {
   if constexpr (Record<T>) {
     json.RequireObject();
     ForEachMember<T>([&]<class M>(const char* name, M T::*member) {
-      if (json.HasMember(name)) {
-        value.*member = Read<M>(json.Member(name), whole);
+      if (const std::optional<Reader> found = json.FindMember(name)) {
+        value.*member = Read<M>(*found, whole);
       } else if (whole) {
-        json.RequireMember(name);
+        json.MissingMember(name);
       }
     });
   } else if constexpr (List<T>) {

@@ -88,5 +88,25 @@ TEST_F(PhysicsTest, TriggersFireWhenOverlapBegins) {
   }
 }
 
+// A collider counts as its nearest body's, however far up that is. Two colliders of one body never meet, and a solid
+// collider without a body is no one's business.
+TEST_F(PhysicsTest, TriggersGoByTheBodyAboveTheCollider) {
+  Begin(R"(
+    - {name: Wall, BoxCollider: {size: 5}, Probe: {}}
+    - name: Cart
+      pos: [3, 0, 0]
+      RigidBody: {kinematic: true}
+      children:
+        - {name: Sensor, BoxCollider: {size: 0.5, trigger: true}, Probe: {}}
+        - {name: Box, children: [{name: Side, BoxCollider: {size: 0.5}, Probe: {}}]}
+    - {name: Gate, pos: [0, 0, 3], BoxCollider: {size: 0.5, trigger: true}, Probe: {}}
+  )");
+  Step(2);
+  EXPECT_THAT(Happened(), IsEmpty());
+  Get("Cart").SetPosition({0, 0, 3});
+  Step(2);
+  EXPECT_THAT(Happened(), ElementsAre("Sensor.trigger", "Gate.trigger", "Gate.trigger", "Side.trigger"));
+}
+
 }  // namespace
 }  // namespace tessavel::engine

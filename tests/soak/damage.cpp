@@ -5,7 +5,8 @@
 #include <nlohmann/json.hpp>
 
 #include "escape/locks/lock_status.h"
-#include "game/level/params.h"
+#include "game/level/constants.h"
+#include "game/level/save_context.h"
 #include "soak/cases.h"
 #include "store/data.h"
 #include "store/key_value.h"

@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "game/chess/chess.h"
-#include "game/level/params.h"
+#include "game/level/constants.h"
 #include "soak/cases.h"
 #include "soak/damage.h"
 #include "soak/moments.h"

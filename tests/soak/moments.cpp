@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <fstream>
 
-#include "game/level/params.h"
+#include "game/level/save_context.h"
 #include "store/cache.h"
 #include "store/data.h"
 

@@ -55,11 +55,11 @@ TEST_F(Buttons, AFailureLeavesTheNodeAlone) {
   const std::string fresh = StoredJson("Button_A");
   StoreJson("Button_A", R"({"Name":"Button_B","Layer":5,"Active":false})");
   EXPECT_EQ(Outcome(ButtonVw::Inactivate(Encrypted, Get("Button_A"))),
-            "Error: DataMd.LoadElement: Button_A holds the record of Button_B");
+            "Error: ButtonPr.Load: Button_A holds the record of Button_B");
   log.Clear();
   ASSERT_OK(ButtonVw::Start(Encrypted, Get("Button_A")));
   EXPECT_THAT(log.Errors(), ElementsAre("Error: Element.Start: Button_A cannot be read, and starts over: "
-                                        "Error: DataMd.LoadElement: Button_A holds the record of Button_B"));
+                                        "Error: ButtonPr.Load: Button_A holds the record of Button_B"));
   EXPECT_EQ(StoredJson("Button_A"), fresh);
   EXPECT_EQ(Shown(), "ABCD");
 }

@@ -4,7 +4,9 @@
 #include "stage/log.h"
 #include "stage/name.h"
 #include "stage/sprites.h"
+#include "stage/swipe.h"
 #include "stage/transform.h"
+#include "stage/ui/button.h"
 #include "store/json.h"
 #include "support/results.h"
 
@@ -53,11 +55,18 @@ TEST(AxisMd, NamesTheNearestCompassPoint) {
 }
 
 TEST(SpriteNames, FollowFromNodeNames) {
-  EXPECT_EQ(NameMd::CreateSpriteName("Key").ResultValue(), NameMd::CreateSpriteName("Sprite_Key").ResultValue());
+  for (const char* name : {"Key", "Sprite_Key"})
+    EXPECT_EQ(NameMd::CreateSpriteName(name).ResultValue().Value, "Sprite_Key");
   EXPECT_EQ(NameMd::GetSpriteBodyName("Sprite_A_Sprite_B").SomeValue(), "A_");
   EXPECT_TRUE(NameMd::GetSpriteBodyName("Key_01").IsNone());
   EXPECT_EQ(SpriteManageMd::GetSpriteName("a-Key_R_01"), "a-Key");
   EXPECT_EQ(SpriteManager::GetSpriteName("a-Key_R_01"), "Key");
+}
+
+TEST(SceneValues, PrintTheNamesOfTheirCases) {
+  EXPECT_EQ(ToString(std::tuple(ButtonPr::Msg::ToInactive, ButtonCtrlVw::ZoomMode::Home,
+                                SwipeCtrlMd::MouseButton::Middle, SwipeCtrlMd::InputAxis::Horizontal)),
+            "(ToInactive, Home, Middle, Horizontal)");
 }
 
 TEST(CameraModule, KeepsTheDesignWidthInView) {

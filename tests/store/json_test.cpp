@@ -11,6 +11,7 @@ using JsonConvertMd::FromJson;
 using JsonConvertMd::ToJson;
 
 enum class Side { Left, Right };
+BOOST_DESCRIBE_ENUM(Side, Left, Right)
 
 struct Point {
   float X;

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "game/game.h"
-#include "game/level/params.h"
 #include "support/engine_fixture.h"
 #include "support/store.h"
 

@@ -4,7 +4,7 @@
 
 #include "escape/inventory/button_item.h"
 #include "escape/inventory/item_holder.h"
-#include "game/level/params.h"
+#include "game/level/save_context.h"
 #include "support/room_fixture.h"
 
 namespace tessavel::test {

@@ -34,7 +34,7 @@ Result<Camera> Create(const std::string& name, std::int32_t layer, bool active, 
 
 Result<Camera> Load(const SaveContext& context, const std::string& name) {
   TRY(NameMd::Check(CameraMd::DefaultCamera, name));
-  return LoadElement<CameraMd::CameraDto>(context, name, CameraMd::Create);
+  return LoadElement<CameraMd::CameraDto>(ModuleName, context, name, CameraMd::Create);
 }
 
 Result<Unit> Save(const SaveContext& context, const Camera& camera) { return SaveElement(context, camera); }

@@ -50,7 +50,8 @@ Result<ActivatableParent> Create(const std::string& nameDto, std::int32_t layerD
 
 Result<ActivatableParent> Load(const SaveContext& context, const std::string& nameDto) {
   TRY(NameMd::CheckNames({"ActivatableParent", "ActivatableParentLock"}, nameDto));
-  return LoadElement<ActivatableParentMd::ActivatableParentDto>(context, nameDto, ActivatableParentMd::Create);
+  return LoadElement<ActivatableParentMd::ActivatableParentDto>(ModuleName, context, nameDto,
+                                                                ActivatableParentMd::Create);
 }
 
 Result<Unit> Save(const SaveContext& context, const ActivatableParent& model) { return SaveElement(context, model); }

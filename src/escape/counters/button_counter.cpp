@@ -69,7 +69,7 @@ Result<ButtonCounter> Create(const std::string& nameDto, std::int32_t layerDto, 
 
 Result<ButtonCounter> Load(const SaveContext& context, const std::string& nameDto) {
   TRY(NameMd::CheckName("ButtonCounter", nameDto));
-  return LoadElement<ButtonCounterMd::ButtonCounterDto>(context, nameDto, ButtonCounterMd::Create);
+  return LoadElement<ButtonCounterMd::ButtonCounterDto>(ModuleName, context, nameDto, ButtonCounterMd::Create);
 }
 
 Result<Unit> Save(const SaveContext& context, const ButtonCounter& model) { return SaveElement(context, model); }

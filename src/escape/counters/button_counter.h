@@ -53,6 +53,7 @@ using ButtonCounterMd::ButtonCounter;
 inline constexpr std::string_view ModuleName = "ButtonCounterPr";
 
 enum class Msg { ToActive, ToInactive, Increment, Decrement };
+BOOST_DESCRIBE_ENUM(Msg, ToActive, ToInactive, Increment, Decrement)
 
 Result<ButtonCounter> Create(const std::string& nameDto, std::int32_t layerDto, bool activeDto, std::uint32_t modular,
                              std::uint32_t count);

@@ -36,7 +36,7 @@ Result<ButtonKey> Create(const std::string& nameDto, std::int32_t layerDto, bool
 
 Result<ButtonKey> Load(const SaveContext& context, const std::string& nameDto) {
   TRY(NameMd::CheckName("ButtonKey", nameDto));
-  return LoadElement<ButtonKeyMd::ButtonKeyDto>(context, nameDto, ButtonKeyMd::Create);
+  return LoadElement<ButtonKeyMd::ButtonKeyDto>(ModuleName, context, nameDto, ButtonKeyMd::Create);
 }
 
 Result<Unit> Save(const SaveContext& context, const ButtonKey& model) { return SaveElement(context, model); }

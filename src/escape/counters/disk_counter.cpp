@@ -16,6 +16,11 @@ Result<DiskCounter> Validate(const DiskCounterDto& diskDto) {
   return DiskCounter{name, layer, ActiveMd::Create(diskDto.Active), TransformMd::Create(diskDto.Transform), openStatus};
 }
 
+/// The pose turned in its own frame.
+TransformMd::Transform Turned(Vec3 angles, const TransformMd::Transform& pose) {
+  return TransformMd::Create(TransformMd::Rotate(Vector3Md::Value(angles), TransformMd::Value(pose)));
+}
+
 }  // namespace
 
 Result<DiskCounter> Create(const DiskCounterDto& diskDto) { return Validate(diskDto).WrapErr(ModuleName, "Create"); }
@@ -28,16 +33,22 @@ DiskCounterDto Value(const DiskCounter& diskCounter) {
 DiskCounter Rotate(float angle, const DiskCounter& diskCnt) {
   DiskCounter turned = diskCnt;
   if (auto* rotated = std::get_if<OpenStatusMd::Rotated>(&turned.OpenStatus)) {
-    const auto turn = Vector3Md::Value(AxisMd::AxisVec(rotated->Axis) * angle);
-    turned.Transform = TransformMd::Create(TransformMd::Rotate(turn, TransformMd::Value(diskCnt.Transform)));
+    turned.Transform = Turned(AxisMd::AxisVec(rotated->Axis) * angle, diskCnt.Transform);
     rotated->Distance += angle;
   }
   return turned;
 }
 
+// The pose turns back by the inverse of the whole turn, as a door panel closes, so a dial turned once is back where it
+// began whatever its axis.
 DiskCounter RotateReset(const DiskCounter& diskCnt) {
-  const auto* rotated = std::get_if<OpenStatusMd::Rotated>(&diskCnt.OpenStatus);
-  return rotated ? Rotate(-rotated->Distance, diskCnt) : diskCnt;
+  DiskCounter reset = diskCnt;
+  if (auto* rotated = std::get_if<OpenStatusMd::Rotated>(&reset.OpenStatus)) {
+    reset.Transform =
+        Turned(TransformMd::ReverseTurn(AxisMd::AxisVec(rotated->Axis) * rotated->Distance), diskCnt.Transform);
+    rotated->Distance = 0;
+  }
+  return reset;
 }
 
 }  // namespace DiskCounterMd
@@ -53,7 +64,7 @@ Result<DiskCounter> Create(const std::string& nameDto, std::int32_t layerDto, bo
 
 Result<DiskCounter> Load(const SaveContext& context, const std::string& nameDto) {
   TRY(NameMd::CheckName("DiskCounter", nameDto));
-  return LoadElement<DiskCounterMd::DiskCounterDto>(context, nameDto, DiskCounterMd::Create);
+  return LoadElement<DiskCounterMd::DiskCounterDto>(ModuleName, context, nameDto, DiskCounterMd::Create);
 }
 
 Result<Unit> Save(const SaveContext& context, const DiskCounter& model) { return SaveElement(context, model); }

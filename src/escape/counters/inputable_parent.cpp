@@ -60,7 +60,7 @@ Result<InputableParent> Create(const std::string& nameDto, std::int32_t layerDto
 
 Result<InputableParent> Load(const SaveContext& context, const std::string& nameDto) {
   TRY(NameMd::CheckNames({"ButtonCounterParent", "DiskCounterParent", "PieceCounterParent", "KeyParent"}, nameDto));
-  return LoadElement<InputableParentMd::InputableParentDto>(context, nameDto, InputableParentMd::Create);
+  return LoadElement<InputableParentMd::InputableParentDto>(ModuleName, context, nameDto, InputableParentMd::Create);
 }
 
 Result<Unit> Save(const SaveContext& context, const InputableParent& model) { return SaveElement(context, model); }

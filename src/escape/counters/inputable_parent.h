@@ -50,6 +50,7 @@ using InputableParentMd::InputableParent;
 inline constexpr std::string_view ModuleName = "InputableParentPr";
 
 enum class Msg { Hide };
+BOOST_DESCRIBE_ENUM(Msg, Hide)
 
 Result<InputableParent> Create(const std::string& nameDto, std::int32_t layerDto, bool activeDto,
                                const TransformMd::TransformDto& tfDto, const Array<std::string>& counterNameDtos,

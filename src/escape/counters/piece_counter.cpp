@@ -4,6 +4,7 @@
 
 #include "stage/log.h"
 #include "stage/scene_node.h"
+#include "stage/tree.h"
 #include "stage/view.h"
 
 namespace tessavel {
@@ -77,7 +78,7 @@ Result<PieceCounter> Create(const std::string& nameDto, std::int32_t layerDto, b
 
 Result<PieceCounter> Load(const SaveContext& context, const std::string& nameDto) {
   TRY(NameMd::CheckName("PieceCounter", nameDto));
-  return LoadElement<PieceCounterMd::PieceCounterDto>(context, nameDto, PieceCounterMd::Create);
+  return LoadElement<PieceCounterMd::PieceCounterDto>(ModuleName, context, nameDto, PieceCounterMd::Create);
 }
 
 Result<Unit> Save(const SaveContext& context, const PieceCounter& model) { return SaveElement(context, model); }
@@ -127,11 +128,11 @@ Result<KindAndColor> GetPieceKindAndColor(const SaveContextDto& contextDto, cons
 }
 
 Result<Unit> SetPieceCounter(Node& transform, const std::string& pieceNameDto) {
-  return SceneNodeMd::FindObjectOfType(true, pieceNameDto).Map([&](Node* piece) {
-    piece->SetPosition(transform.Position());
-    piece->SetActive(true);
-    piece->SetParent(&transform);
-  });
+  TRY_LET(piece, SceneNodeMd::FindObjectOfType(true, pieceNameDto));
+  TRY(TransformMd::SetParent(*piece, transform).WrapErr(ModuleName, "SetPieceCounter"));
+  piece->SetPosition(transform.Position());
+  piece->SetActive(true);
+  return Unit{};
 }
 
 }  // namespace PieceCounterVw

@@ -72,7 +72,7 @@ Result<ButtonItem> Create(const std::string& nameDto, std::int32_t layerDto, boo
 
 Result<ButtonItem> Load(const SaveContext& context, const std::string& nameDto) {
   TRY(NameMd::CheckName("ButtonItem", nameDto));
-  return LoadElement<ButtonItemMd::ButtonItemDto>(context, nameDto, ButtonItemMd::Create);
+  return LoadElement<ButtonItemMd::ButtonItemDto>(ModuleName, context, nameDto, ButtonItemMd::Create);
 }
 
 Result<Unit> Save(const SaveContext& context, const ButtonItem& model) { return SaveElement(context, model); }

@@ -71,7 +71,7 @@ Result<Item> Create(Kind defType, const std::string& nameDto, std::int32_t layer
 }
 
 Result<Item> Load(Kind defType, const SaveContext& context, const std::string& nameDto) {
-  return inventory::LoadOfKind(defType, context, nameDto, ItemMd::Create);
+  return inventory::LoadOfKind(ModuleName, defType, context, nameDto, ItemMd::Create);
 }
 
 Result<Unit> Save(const SaveContext& context, const Item& model) { return SaveElement(context, model); }

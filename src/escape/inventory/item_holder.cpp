@@ -43,7 +43,7 @@ Result<ItemHolder> Create(const std::string& nameDto, const std::string& buttonI
 
 Result<ItemHolder> Load(const SaveContext& context, const std::string& nameDto) {
   TRY(NameMd::CheckName("ItemHolder", nameDto));
-  return LoadElement<ItemHolderMd::ItemHolderDto>(context, nameDto, ItemHolderMd::Create);
+  return LoadElement<ItemHolderMd::ItemHolderDto>(ModuleName, context, nameDto, ItemHolderMd::Create);
 }
 
 Result<Unit> Save(const SaveContext& context, const ItemHolder& model) { return SaveElement(context, model); }

@@ -72,7 +72,7 @@ Result<Part> Create(Kind defType, const std::string& nameDto, std::int32_t layer
 }
 
 Result<Part> Load(Kind defType, const SaveContext& context, const std::string& nameDto) {
-  return inventory::LoadOfKind(defType, context, nameDto, PartMd::Create);
+  return inventory::LoadOfKind(ModuleName, defType, context, nameDto, PartMd::Create);
 }
 
 Result<Unit> Save(const SaveContext& context, const Part& model) { return SaveElement(context, model); }

@@ -38,7 +38,7 @@ Result<PartCombiner> Create(const std::string& nameDto, const std::string& butto
 
 Result<PartCombiner> Load(const SaveContext& context, const std::string& nameDto) {
   TRY(NameMd::CheckName("PartCombiner", nameDto));
-  return LoadElement<PartCombinerMd::PartCombinerDto>(context, nameDto, PartCombinerMd::Create);
+  return LoadElement<PartCombinerMd::PartCombinerDto>(ModuleName, context, nameDto, PartCombinerMd::Create);
 }
 
 Result<Unit> Save(const SaveContext& context, const PartCombiner& model) { return SaveElement(context, model); }

@@ -43,7 +43,9 @@ Result<Place> TakePlace(Node& node, const Option<Node*>& poolTfOp) {
 
 Result<Unit> RestorePlace(const Place& place, Node& node) {
   TransformMd::SetTransform(place.Pose, node);
-  return SceneNodeMd::FindActive(place.ParentName.Value).Map([&](Node* parent) { node.SetParent(parent); });
+  return SceneNodeMd::FindActive(place.ParentName.Value).Bind([&](Node* parent) {
+    return TransformMd::SetParent(node, *parent);
+  });
 }
 
 }  // namespace tessavel::inventory

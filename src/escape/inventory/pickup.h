@@ -18,7 +18,7 @@ std::string ParentNameOf(const Node& node);
 
 /// Moves the node under the pool, if there is one, and tells where it lies then.
 Result<Place> TakePlace(Node& node, const Option<Node*>& poolTfOp);
-/// The pose stays set even if no active node has the parent's name.
+/// The pose stays set even if no active node has the parent's name, or that node is this one or lies below it.
 Result<Unit> RestorePlace(const Place& place, Node& node);
 
 /// A copy of the model at another place, shown or hidden.
@@ -29,10 +29,10 @@ Model AtPlace(const Place& place, bool shown, const Model& model) {
 
 /// Loads the record under a name that must be of the kind, and validates it with `create(kind, dto)`.
 template <class Model, class Dto>
-Result<Model> LoadOfKind(PartItemTyp::Kind kind, const SaveContext& context, const std::string& nameDto,
-                         Result<Model> (*create)(PartItemTyp::Kind, const Dto&)) {
+Result<Model> LoadOfKind(std::string_view moduleName, PartItemTyp::Kind kind, const SaveContext& context,
+                         const std::string& nameDto, Result<Model> (*create)(PartItemTyp::Kind, const Dto&)) {
   TRY(NameMd::CheckName(PartItemTyp::KindName(kind), nameDto));
-  return LoadElement<Dto>(context, nameDto, std::bind_front(create, kind));
+  return LoadElement<Dto>(moduleName, context, nameDto, std::bind_front(create, kind));
 }
 
 /// What the other records say of an item or part that starts over: whether a slot, the hand or the combiner holds it,

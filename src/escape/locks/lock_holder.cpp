@@ -67,7 +67,7 @@ Result<LockHolder> Create(const std::string& nameDto, const LockStatusMd::LockSt
 
 Result<LockHolder> Load(const SaveContext& context, const std::string& nameDto) {
   TRY(NameMd::CheckNames({"LockHolder", "PassLockHolder"}, nameDto));
-  return LoadElement<LockHolderMd::LockHolderDto>(context, nameDto, LockHolderMd::Create);
+  return LoadElement<LockHolderMd::LockHolderDto>(ModuleName, context, nameDto, LockHolderMd::Create);
 }
 
 Result<Unit> Save(const SaveContext& context, const LockHolder& model) { return SaveElement(context, model); }

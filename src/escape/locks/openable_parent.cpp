@@ -94,7 +94,7 @@ Result<OpenableParent> Create(const Kind& defType, const std::string& nameDto, s
 
 Result<OpenableParent> Load(const Kind& defType, const SaveContext& context, const std::string& nameDto) {
   TRY(NameMd::CheckName(defType.Name, nameDto));
-  return LoadElement<OpenableParentMd::OpenableParentDto>(context, nameDto,
+  return LoadElement<OpenableParentMd::OpenableParentDto>(ModuleName, context, nameDto,
                                                           std::bind_front(OpenableParentMd::Create, defType));
 }
 

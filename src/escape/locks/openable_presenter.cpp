@@ -38,7 +38,7 @@ template <class T>
 auto OpenablePr<T>::Load(const OpenableParentTyp::Kind& parentDefault, const SaveContext& context,
                          const std::string& nameDto) -> Result<Model> {
   TRY(NameMd::CheckNames(NameMd::TypeNames(std::begin(T::TypeNames), std::end(T::TypeNames)), nameDto));
-  return LoadElement<OpenableMd::OpenableDto<T>>(context, nameDto,
+  return LoadElement<OpenableMd::OpenableDto<T>>(T::PrName, context, nameDto,
                                                  std::bind_front(OpenableMd::Create<T>, parentDefault));
 }
 

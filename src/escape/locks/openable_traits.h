@@ -15,8 +15,7 @@ enum Locking { NoLock, ItemLock, PassLock };
 struct DoorPanelTraits {
   using Opened = OpenStatusMd::Rotated;
   static constexpr auto& Displace = TransformMd::Rotate;
-  /// The turn that undoes `delta`. Negating the angles would do that only for a turn about x, y or z alone.
-  static Vec3 Reverse(Vec3 delta) { return engine::ToEuler(glm::inverse(engine::FromEuler(delta))); }
+  static constexpr auto& Reverse = TransformMd::ReverseTurn;
 
   struct MsgToOpened {
     OpenStatusMd::Rotated Rotated;
@@ -31,7 +30,9 @@ struct DoorPanelTraits {
 
   static constexpr OpenableParentTyp::Role ParentRole = OpenableParentTyp::IDoorPanelParent;
   static constexpr PartItemTyp::Kind VirtualKey = PartItemTyp::DefaultKeyDoor;
+  /// A wrong item at a locked door is an ordinary try of play, an info line; at a drawer it stays an error line.
   static constexpr bool WrongItemIsWarning = true;
+  /// A drawer's code opens it only if its pass holder and the camera load from the store; a door's checks neither.
   static constexpr bool PassUnlockNeedsHolderAndCamera = false;
 };
 

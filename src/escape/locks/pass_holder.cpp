@@ -47,7 +47,7 @@ Result<PassHolder> Create(const std::string& nameDto, const std::string& passDto
 
 Result<PassHolder> Load(const SaveContext& context, const std::string& nameDto) {
   TRY(NameMd::CheckName("PassHolder", nameDto));
-  return LoadElement<PassHolderMd::PassHolderDto>(context, nameDto, PassHolderMd::Create);
+  return LoadElement<PassHolderMd::PassHolderDto>(ModuleName, context, nameDto, PassHolderMd::Create);
 }
 
 Result<Unit> Save(const SaveContext& context, const PassHolder& model) { return SaveElement(context, model); }

@@ -40,7 +40,7 @@ Result<TextHolder> Create(const std::string& nameDto, const std::string& textDto
 
 Result<TextHolder> Load(const SaveContext& context, const std::string& nameDto) {
   TRY(NameMd::CheckName("TextHolder", nameDto));
-  return LoadElement<TextHolderMd::TextHolderDto>(context, nameDto, TextHolderMd::Create);
+  return LoadElement<TextHolderMd::TextHolderDto>(ModuleName, context, nameDto, TextHolderMd::Create);
 }
 
 Result<Unit> Save(const SaveContext& context, const TextHolder& model) { return SaveElement(context, model); }

@@ -3,6 +3,8 @@
 #include "game/camera/main_camera.h"
 #include "game/camera/zoom_worker.h"
 #include "game/common/scene_parts.h"
+#include "game/level/constants.h"
+#include "game/level/save_context.h"
 #include "stage/log.h"
 #include "stage/ui/button.h"
 

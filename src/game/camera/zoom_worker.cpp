@@ -5,6 +5,9 @@
 #include "escape/camera/zoom_ctrl_view.h"
 #include "game/camera/main_camera.h"
 #include "game/common/scene_parts.h"
+#include "game/level/constants.h"
+#include "game/level/home_poses.h"
+#include "game/level/save_context.h"
 #include "game/panels/keypad.h"
 #include "stage/log.h"
 #include "stage/tree.h"
@@ -42,24 +45,6 @@ bool SetPressedKeyColor(Color color, const Node& target) {
   return keypad && KeyParentView::SetButtonKeysPressedColor(color, *keypad);
 }
 
-ZoomResult ZoomOut(Node& camTf, float goHomeDuration, bool stopAtParent) {
-  CameraView* camView = CameraView::On(camTf);
-  Node* target = CameraView::GetZoomTargetTransform(camView);
-  if (target) SetPressedKeyColor(DistantKeyColor, *target);
-  const std::optional<Controls> controls = FindControls(camView);
-  if (!controls) return ZoomResult::ZoomError;
-
-  const ZoomWorkerView* parent =
-      stopAtParent && target ? ZoomWorkerView::FindZoomWorkerViewFromAncestors(*target, false) : nullptr;
-  if (parent) {
-    ZoomWorkerView::Zoomed(camTf, *parent);
-  } else if (!Tolerated(ZoomCtrlVw::GoHomeAndUpdateBtns(Params::Context(), controls->busy, camTf, goHomeDuration,
-                                                        None{}, controls->buttons))) {
-    return ZoomResult::ZoomError;
-  }
-  return controls->Progress();
-}
-
 }  // namespace
 
 bool ZoomWorkerView::MayAct(Node& camTf, const ZoomWorkerView* view) {
@@ -73,6 +58,10 @@ bool ZoomWorkerView::IsZoomed(const Node& camTf, const ZoomWorkerView& view) {
 
 ZoomResult ZoomWorkerView::Zoomed(Node& camTf, const ZoomWorkerView& view) {
   if (IsZoomed(camTf, view)) return ZoomResult::AlreadyZoomed;
+  return _zoomOn(camTf, view);
+}
+
+ZoomResult ZoomWorkerView::_zoomOn(Node& camTf, const ZoomWorkerView& view) {
   const std::optional<Controls> controls = FindControls(CameraView::On(camTf));
   if (!controls) return ZoomResult::ZoomError;
 
@@ -84,9 +73,28 @@ ZoomResult ZoomWorkerView::Zoomed(Node& camTf, const ZoomWorkerView& view) {
   return controls->Progress();
 }
 
-ZoomResult ZoomWorkerView::GoParent(Node& camTf, float goHomeDuration) { return ZoomOut(camTf, goHomeDuration, true); }
+ZoomResult ZoomWorkerView::GoParent(Node& camTf, float goHomeDuration) { return _zoomOut(camTf, goHomeDuration, true); }
 
-ZoomResult ZoomWorkerView::GoHome(Node& camTf, float goHomeDuration) { return ZoomOut(camTf, goHomeDuration, false); }
+ZoomResult ZoomWorkerView::GoHome(Node& camTf, float goHomeDuration) { return _zoomOut(camTf, goHomeDuration, false); }
+
+ZoomResult ZoomWorkerView::_zoomOut(Node& camTf, float goHomeDuration, bool stopAtParent) {
+  CameraView* camView = CameraView::On(camTf);
+  Node* target = CameraView::GetZoomTargetTransform(camView);
+  if (target) SetPressedKeyColor(DistantKeyColor, *target);
+  const std::optional<Controls> controls = FindControls(camView);
+  if (!controls) return ZoomResult::ZoomError;
+
+  const ZoomWorkerView* parent =
+      stopAtParent && target ? ZoomWorkerView::FindZoomWorkerViewFromAncestors(*target, false) : nullptr;
+  if (parent) {
+    // What IsZoomed would read again: the target is the one just read.
+    if (parent->Name() != target->Name()) _zoomOn(camTf, *parent);
+  } else if (!Tolerated(ZoomCtrlVw::GoHomeAndUpdateBtns(Params::Context(), controls->busy, camTf, goHomeDuration,
+                                                        None{}, controls->buttons))) {
+    return ZoomResult::ZoomError;
+  }
+  return controls->Progress();
+}
 
 bool ZoomWorkerView::MoveHome(bool viewRight, Node& camTf, float duration) {
   return MoveToNextHome(viewRight ? Params::Direction::Right : Params::Direction::Left, camTf, duration);

@@ -2,7 +2,7 @@
 
 #include <tuple>
 
-#include "game/level/params.h"
+#include "game/level/home_poses.h"
 
 namespace tessavel {
 
@@ -49,6 +49,10 @@ class ZoomWorkerView : public engine::Component {
 
  private:
   void OnCreate() override;
+  /// GoParent and GoHome, which read the camera's target once for the whole move.
+  static ZoomResult _zoomOut(Node& camTf, float goHomeDuration, bool stopAtParent);
+  /// Zoomed, for a caller that knows the camera is elsewhere.
+  static ZoomResult _zoomOn(Node& camTf, const ZoomWorkerView& view);
 
   // See CameraVw::ZoomSettings. What the scene leaves at zero gets its default in OnCreate.
   Vec3 _zoomVec{0};

@@ -8,6 +8,8 @@
 #include "game/camera/zoom_worker.h"
 #include "game/common/scene_parts.h"
 #include "game/items/item_bar.h"
+#include "game/level/constants.h"
+#include "game/level/save_context.h"
 #include "game/panels/counter_panel.h"
 #include "stage/log.h"
 #include "stage/scene_node.h"

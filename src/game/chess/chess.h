@@ -10,7 +10,9 @@
 namespace tessavel {
 
 enum class PieceKind : char16_t { Empty = 'E', Queen = 'Q' };
+BOOST_DESCRIBE_ENUM(PieceKind, Empty, Queen)
 enum class PieceColor : char16_t { Empty = 'E', White = 'W', Black = 'B' };
+BOOST_DESCRIBE_ENUM(PieceColor, Empty, White, Black)
 
 /// A square of the chess board. A zoomed tap while it is empty puts the black queen from the hand on it, and has its
 /// panel check the code.

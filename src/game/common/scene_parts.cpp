@@ -1,7 +1,7 @@
 #include "game/common/scene_parts.h"
 
 #include "engine/widgets.h"
-#include "game/level/params.h"
+#include "game/level/constants.h"
 #include "stage/audio.h"
 #include "stage/log.h"
 #include "stage/scene_node.h"

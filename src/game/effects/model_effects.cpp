@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "game/common/scene_parts.h"
-#include "game/level/params.h"
+#include "game/level/constants.h"
 #include "game/switches/switches.h"
 #include "stage/log.h"
 #include "stage/scene_node.h"

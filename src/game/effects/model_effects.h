@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "engine/event.h"
-#include "game/level/params.h"
+#include "game/level/constants.h"
 #include "stage/engine_types.h"
 
 namespace tessavel {

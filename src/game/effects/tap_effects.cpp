@@ -6,7 +6,7 @@
 
 #include "engine/camera.h"
 #include "game/camera/main_camera.h"
-#include "game/level/params.h"
+#include "game/level/constants.h"
 #include "stage/audio.h"
 #include "stage/log.h"
 #include "stage/scene_node.h"

@@ -2,7 +2,8 @@
 
 #include "engine/widgets.h"
 #include "game/common/scene_parts.h"
-#include "game/level/params.h"
+#include "game/level/constants.h"
+#include "game/level/save_context.h"
 #include "game/level/settings.h"
 #include "stage/log.h"
 #include "stage/scene_node.h"

@@ -1,6 +1,6 @@
 #include "game/flow/save_file.h"
 
-#include "game/level/params.h"
+#include "game/level/save_context.h"
 #include "stage/log.h"
 #include "store/data.h"
 

@@ -3,7 +3,7 @@
 #include "engine/engine.h"
 #include "game/common/scene_parts.h"
 #include "game/flow/save_file.h"
-#include "game/level/params.h"
+#include "game/level/constants.h"
 #include "store/cache.h"
 
 namespace tessavel {

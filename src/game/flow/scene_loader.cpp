@@ -3,7 +3,7 @@
 #include <fmt/chrono.h>
 
 #include "engine/widgets.h"
-#include "game/level/params.h"
+#include "game/level/save_context.h"
 #include "stage/dialogs.h"
 #include "stage/log.h"
 #include "stage/scene_load.h"

@@ -3,7 +3,7 @@
 #include "escape/counters/inputable_parent.h"
 #include "escape/inventory/item.h"
 #include "escape/inventory/part.h"
-#include "game/level/params.h"
+#include "game/level/save_context.h"
 #include "game/panels/counters.h"
 #include "stage/view.h"
 

@@ -5,6 +5,9 @@
 #include "game/common/scene_parts.h"
 #include "game/furniture/child_mover.h"
 #include "game/items/item_bar.h"
+#include "game/level/constants.h"
+#include "game/level/save_context.h"
+#include "game/level/tables.h"
 #include "game/locks/lock_holders.h"
 #include "stage/log.h"
 

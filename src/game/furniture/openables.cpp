@@ -6,6 +6,9 @@
 #include "game/camera/zoom_worker.h"
 #include "game/common/scene_parts.h"
 #include "game/furniture/child_mover.h"
+#include "game/level/constants.h"
+#include "game/level/save_context.h"
+#include "game/level/tables.h"
 #include "stage/log.h"
 
 namespace tessavel {

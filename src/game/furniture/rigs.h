@@ -1,7 +1,8 @@
 #pragma once
 
 #include "escape/locks/openable_view.h"
-#include "game/level/params.h"
+#include "game/level/constants.h"
+#include "game/level/tables.h"
 
 // All that tells the components of a door panel from those of a drawer.
 
@@ -23,6 +24,7 @@ struct OpenableFields {
   const char* CloseSound;
   const char* ForceCloseSound;
   const char* LockedSound;
+  /// A door's is "_canWorkAfterUnlocked" and a drawer's "canWorkAfterUnlocked", as scene files name them both.
   const char* CanWorkAfterPassUnlocked;
 };
 

@@ -3,7 +3,8 @@
 #include "escape/inventory/button_item_ctrl_view.h"
 #include "escape/inventory/item_holder.h"
 #include "game/common/scene_parts.h"
-#include "game/level/params.h"
+#include "game/level/constants.h"
+#include "game/level/save_context.h"
 #include "stage/log.h"
 #include "stage/sprites.h"
 

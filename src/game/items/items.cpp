@@ -4,7 +4,7 @@
 #include "escape/inventory/item.h"
 #include "escape/inventory/part.h"
 #include "game/items/item_bar.h"
-#include "game/level/params.h"
+#include "game/level/save_context.h"
 #include "stage/log.h"
 #include "stage/scene_node.h"
 #include "store/texts.h"

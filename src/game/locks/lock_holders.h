@@ -10,6 +10,7 @@ enum class LockResult {
   Unlocked,   ///< and a write of the save file is on its way
   LockError,  ///< an error line has been written
 };
+BOOST_DESCRIBE_ENUM(LockResult, Locked, Unlocked, LockError)
 
 /// A lock that one item opens.
 class LockHolderView : public engine::Component {

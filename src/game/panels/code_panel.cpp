@@ -8,7 +8,8 @@
 #include "game/camera/navigation_buttons.h"
 #include "game/common/scene_parts.h"
 #include "game/furniture/locked_openables.h"
-#include "game/level/params.h"
+#include "game/level/constants.h"
+#include "game/level/save_context.h"
 #include "game/locks/lock_holders.h"
 #include "stage/scene_node.h"
 

@@ -5,6 +5,8 @@
 #include "game/camera/zoom_worker.h"
 #include "game/chess/chess.h"
 #include "game/common/scene_parts.h"
+#include "game/level/constants.h"
+#include "game/level/save_context.h"
 #include "game/locks/lock_holders.h"
 #include "game/panels/code_panel.h"
 #include "game/panels/counters.h"

@@ -7,6 +7,7 @@
 #include "escape/counters/disk_counter.h"
 #include "game/camera/zoom_worker.h"
 #include "game/common/scene_parts.h"
+#include "game/level/save_context.h"
 #include "game/panels/code_panel.h"
 #include "game/panels/counter_panel.h"
 

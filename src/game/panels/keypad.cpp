@@ -11,6 +11,8 @@
 #include "escape/locks/text_holder.h"
 #include "game/camera/zoom_worker.h"
 #include "game/common/scene_parts.h"
+#include "game/level/constants.h"
+#include "game/level/save_context.h"
 #include "game/locks/lock_holders.h"
 #include "game/panels/code_panel.h"
 #include "game/switches/switches.h"

@@ -8,6 +8,8 @@
 #include "game/camera/zoom_receiver.h"
 #include "game/camera/zoom_worker.h"
 #include "game/common/scene_parts.h"
+#include "game/level/constants.h"
+#include "game/level/save_context.h"
 #include "game/locks/lock_holders.h"
 #include "game/switches/switches.h"
 #include "stage/log.h"

@@ -4,7 +4,8 @@
 #include "escape/counters/activatable.h"
 #include "game/camera/zoom_worker.h"
 #include "game/common/scene_parts.h"
-#include "game/level/params.h"
+#include "game/level/constants.h"
+#include "game/level/save_context.h"
 #include "stage/log.h"
 #include "stage/tree.h"
 

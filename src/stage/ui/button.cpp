@@ -33,7 +33,7 @@ Result<Button> Create(const std::string& nameDto, std::int32_t layerDto, bool ac
 }
 
 Result<Button> Load(const SaveContext& context, const std::string& nameDto) {
-  return LoadElement<ButtonMd::ButtonDto>(context, nameDto, ButtonMd::Create);
+  return LoadElement<ButtonMd::ButtonDto>(ModuleName, context, nameDto, ButtonMd::Create);
 }
 
 Result<Unit> Save(const SaveContext& context, const std::string& nameDto, const Button& button) {

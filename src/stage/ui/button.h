@@ -40,6 +40,7 @@ using ButtonMd::Button;
 inline constexpr std::string_view ModuleName = "ButtonPr";
 
 enum class Msg { ToActive, ToInactive };
+BOOST_DESCRIBE_ENUM(Msg, ToActive, ToInactive)
 
 Result<Button> Create(const std::string& nameDto, std::int32_t layerDto, bool activeDto);
 Result<Button> Load(const SaveContext& context, const std::string& nameDto);
@@ -68,6 +69,7 @@ namespace ButtonCtrlVw {
 inline constexpr std::string_view ModuleName = "ButtonCtrlVw";
 
 enum class ZoomMode { Zoomed, Home };
+BOOST_DESCRIBE_ENUM(ZoomMode, Zoomed, Home)
 
 Result<Nodes> GetButtonTransforms(const std::string& btnCtrlNameDto);
 /// Stops at the first button that fails; those before it stay switched.

@@ -45,7 +45,7 @@ Result<Image> Create(const std::string& nameDto, std::int32_t layerDto, bool act
 }
 
 Result<Image> Load(const SaveContext& context, const std::string& nameDto) {
-  return LoadElement<ImageMd::ImageDto>(context, nameDto, ImageMd::Create);
+  return LoadElement<ImageMd::ImageDto>(ModuleName, context, nameDto, ImageMd::Create);
 }
 
 Result<Unit> Save(const SaveContext& context, const std::string& nameDto, const Image& image) {

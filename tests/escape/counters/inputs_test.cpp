@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "escape/counters/button_counter.h"
 #include "escape/counters/button_key.h"
 #include "escape/counters/disk_counter.h"
@@ -18,7 +20,7 @@ class InputsTest : public StageFixture {
   InputsTest() {
     Load(R"(
       - {name: DiskCounter_1, pos: [1, 2, 3], rot: [0, 90, 0]}
-      - {name: PieceCounter_1, pos: [4, 5, 6]}
+      - {name: Board_1, children: [{name: PieceCounter_1, pos: [4, 5, 6]}]}
       - {name: QueenBlack_1, active: false}
       - {name: ButtonCounter_1}
       - {name: ButtonKey_1}
@@ -40,9 +42,9 @@ class InputsTest : public StageFixture {
   }
 };
 
-DiskCounterMd::DiskCounter DialAt(float distance) {
+DiskCounterMd::DiskCounter DialAt(float distance, Vector3Md::Vector3Dto axis = {0, 1, 0}) {
   const auto pose = TransformMd::Value(TransformMd::DefaultTransform);
-  return DiskCounterPr::Create("DiskCounter_1", 0, true, pose, {AxisMd::AxisE::X, {0, 1, 0}}, distance).ResultValue();
+  return DiskCounterPr::Create("DiskCounter_1", 0, true, pose, {AxisMd::AxisE::X, axis}, distance).ResultValue();
 }
 
 TEST_F(InputsTest, ADialTurnsAboutItsOwnAxisAndStaysTurned) {
@@ -92,9 +94,14 @@ TEST(DialTest, TheNumberCountsWholeSteps) {
 }
 
 TEST(DialTest, AResetTurnsBackAndOnlyARotatedDialTurns) {
-  const auto reset = DiskCounterPr::Update(DiskCounterPr::MsgRotateReset{}, DiskCounterMd::Rotate(108, DialAt(0)));
-  EXPECT_EQ(reset.OpenStatus, DialAt(0).OpenStatus);
-  EXPECT_TRUE(Near(engine::FromEuler(reset.Transform.Angles) * engine::kForward, engine::kForward));
+  for (const Vector3Md::Vector3Dto axis : {Vector3Md::VecUp, {1, 1, 0}, {0.6F, 0, -0.8F}}) {
+    const auto turned = DiskCounterMd::Rotate(108, DialAt(0, axis));
+    const auto reset = DiskCounterPr::Update(DiskCounterPr::MsgRotateReset{}, turned);
+    EXPECT_EQ(reset.OpenStatus, DialAt(0, axis).OpenStatus);
+    const engine::Quat rotation = engine::FromEuler(reset.Transform.Angles);
+    EXPECT_TRUE(Near(rotation * engine::kForward, engine::kForward)) << ToString(axis);
+    EXPECT_TRUE(Near(rotation * engine::kUp, engine::kUp)) << ToString(axis);
+  }
 
   const auto& closed = DiskCounterMd::DefaultDiskCounter;
   EXPECT_EQ(DiskCounterMd::Rotate(36, closed), closed);
@@ -122,6 +129,15 @@ TEST_F(InputsTest, AHiddenPieceIsShownOnTheSquare) {
   EXPECT_TRUE(Near(Get("QueenBlack_1").Position(), {4, 5, 6}));
   EXPECT_THAT(Outcome(PieceCounterVw::SetPieceCounter(Get("PieceCounter_1"), "Rook_1")),
               EndsWith("SceneNode not found: Rook_1"));
+
+  for (const char* holder : {"PieceCounter_1", "Board_1"}) {
+    EXPECT_EQ(Outcome(PieceCounterVw::SetPieceCounter(Get("PieceCounter_1"), holder)),
+              fmt::format("Error: PieceCounterVw.SetPieceCounter: Error: TransformMd.SetParent: {} cannot be put "
+                          "below itself",
+                          holder));
+    EXPECT_EQ(Get("Board_1").Parent(), nullptr);
+    EXPECT_TRUE(Near(Get("PieceCounter_1").Position(), {4, 5, 6}));
+  }
 }
 
 TEST_F(InputsTest, AButtonCountsRoundAndKeepsItsModulus) {

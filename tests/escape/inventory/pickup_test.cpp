@@ -17,7 +17,7 @@ class Pickup : public StageFixture {
         pos: [1, 0, 0]
         children:
           - {name: QueenBlack_1, pos: [0, 2, 3], layer: 4}
-          - {name: PcMouse_1, pos: [0, 1, 0]}
+          - {name: PcMouse_1, pos: [0, 1, 0], children: [{name: Cable_1}]}
       - {name: Square_1, pos: [5, 0, 0]}
       - {name: Pool_1}
       - {name: Floor}
@@ -149,6 +149,21 @@ TEST_F(Pickup, OneThatStartsOverStaysPickedUpWhileItIsHeldOrUsedUp) {
     EXPECT_THAT(StoredJson("QueenBlack_1"), HasSubstr(queenShown ? R"("Active":true)" : R"("Active":false)"));
     EXPECT_EQ(log.Errors().size(), 2U);
   }
+}
+
+TEST_F(Pickup, AStoredParentAtOrBelowTheNodeIsRefused) {
+  for (const auto& [name, parent] : {std::pair("QueenBlack_1", "QueenBlack_1"), {"PcMouse_1", "Cable_1"}}) {
+    std::string json = StoredJson(name);
+    const std::string stored = R"("ParentName":"Drawer_1")";
+    StoreJson(name, json.replace(json.find(stored), stored.size(), R"("ParentName":")" + std::string(parent) + "\""));
+  }
+  Reload();
+  EXPECT_EQ(Outcome(ItemVw::Start(QueenBlack, Encrypted, Queen(), 1)),
+            "Error: TransformMd.SetParent: QueenBlack_1 cannot be put below itself");
+  EXPECT_EQ(Outcome(PartVw::Start(PcMouse, Encrypted, Mouse(), {}, None{})),
+            "Error: TransformMd.SetParent: PcMouse_1 cannot be put below itself");
+  EXPECT_EQ(Queen().Parent()->Name(), "Drawer_1");
+  EXPECT_EQ(Mouse().Parent()->Name(), "Drawer_1");
 }
 
 }  // namespace

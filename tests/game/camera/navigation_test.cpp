@@ -2,6 +2,7 @@
 #include "engine/widgets.h"
 #include "game/camera/navigation_buttons.h"
 #include "game/camera/zoom_worker.h"
+#include "game/level/home_poses.h"
 #include "support/room_fixture.h"
 
 namespace tessavel::test {

@@ -1,7 +1,8 @@
 #include "engine/widgets.h"
 #include "game/flow/displays.h"
 #include "game/flow/save_points.h"
-#include "game/level/params.h"
+#include "game/level/constants.h"
+#include "game/level/save_context.h"
 #include "store/disk.h"
 #include "support/game_fixture.h"
 

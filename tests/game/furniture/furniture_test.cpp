@@ -1,5 +1,7 @@
 #include "escape/locks/openable_parent.h"
 #include "game/camera/zoom_worker.h"
+#include "game/level/home_poses.h"
+#include "game/level/save_context.h"
 #include "support/inventory_fixture.h"
 
 namespace tessavel::test {

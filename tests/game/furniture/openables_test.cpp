@@ -2,6 +2,8 @@
 #include "escape/inventory/button_item_ctrl_view.h"
 #include "escape/locks/pass_holder.h"
 #include "game/furniture/locked_openables.h"
+#include "game/level/constants.h"
+#include "game/level/save_context.h"
 #include "game/locks/lock_holders.h"
 #include "store/cache.h"
 #include "support/inventory_fixture.h"

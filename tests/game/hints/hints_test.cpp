@@ -3,7 +3,8 @@
 #include "engine/widgets.h"
 #include "escape/locks/lock_holder.h"
 #include "game/flow/save_file.h"
-#include "game/level/params.h"
+#include "game/level/save_context.h"
+#include "game/level/tables.h"
 #include "store/disk.h"
 #include "support/game_fixture.h"
 

@@ -3,6 +3,7 @@
 #include "escape/inventory/item.h"
 #include "game/furniture/child_mover.h"
 #include "game/items/item_bar.h"
+#include "game/level/save_context.h"
 #include "support/inventory_fixture.h"
 
 namespace tessavel::test {
@@ -48,7 +49,7 @@ TEST_F(Items, AKeyGoesFromTheRoomToTheBarAndTheHandAndIsUsedUp) {
   Wait(0.3F);
   Tap("ButtonItem_1");
   EXPECT_TRUE(IsShown("KeyDoor_Pool"));
-  EXPECT_EQ(Get("KeyDoor_Pool").LocalScale(), Vec3(Params::MagnificationRateInItemPanel.at("KeyDoor_Pool")));
+  EXPECT_EQ(Get("KeyDoor_Pool").LocalScale(), Vec3(0.6F));
 
   Reload();
   EXPECT_FALSE(IsShown("KeyDoor_07"));
@@ -62,13 +63,16 @@ TEST_F(Items, AKeyGoesFromTheRoomToTheBarAndTheHandAndIsUsedUp) {
 }
 
 TEST_F(Items, EveryPartKnowsItsPartnerAndTheFinishedItem) {
-  const std::array<std::string, 3> cases[] = {{"PcKeyboard", "PcMouse", "PcKeyboardAndMouse"},
-                                              {"PcMouse", "PcKeyboard", "PcKeyboardAndMouse"},
-                                              {"ScrewdriverGrip", "ScrewdriverEdge", "Screwdriver"},
-                                              {"ScrewdriverEdge", "ScrewdriverGrip", "Screwdriver"},
-                                              {"RemoteEmpty", "RemoteBattery", "Remote"},
-                                              {"RemoteBattery", "RemoteEmpty", "Remote"}};
-  for (const auto& [first, second, item] : cases) {
+  const struct {
+    std::string first, second, item;
+    float scale;  // of the finished item in the panel
+  } cases[] = {{"PcKeyboard", "PcMouse", "PcKeyboardAndMouse", 0.45F},
+               {"PcMouse", "PcKeyboard", "PcKeyboardAndMouse", 0.45F},
+               {"ScrewdriverGrip", "ScrewdriverEdge", "Screwdriver", 0.6F},
+               {"ScrewdriverEdge", "ScrewdriverGrip", "Screwdriver", 0.6F},
+               {"RemoteEmpty", "RemoteBattery", "Remote", 0.5F},
+               {"RemoteBattery", "RemoteEmpty", "Remote", 0.5F}};
+  for (const auto& [first, second, item, scale] : cases) {
     SCOPED_TRACE(first);
     CacheMd::DeleteAllContents();
     LoadShelf({first, second}, 2);
@@ -77,7 +81,7 @@ TEST_F(Items, EveryPartKnowsItsPartnerAndTheFinishedItem) {
     for (const char* slot : {"ButtonItem_0", "ButtonItem_0", "ButtonItem_1"}) TapAndWait(slot);
     EXPECT_EQ(InHand(), item + "_07");
     EXPECT_EQ(InSlot(1), "");
-    EXPECT_EQ(Get(item + "_Pool").LocalScale(), Vec3(Params::MagnificationRateInItemPanel.at(item + "_Pool")));
+    EXPECT_EQ(Get(item + "_Pool").LocalScale(), Vec3(scale));
     EXPECT_THAT(TakeSounds(), ElementsAre("GetItem", "GetItem", "ItemCombine"));
   }
   EXPECT_THAT(log.Errors(), IsEmpty());

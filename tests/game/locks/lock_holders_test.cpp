@@ -1,6 +1,8 @@
 #include "game/locks/lock_holders.h"
 
 #include "escape/locks/pass_holder.h"
+#include "game/level/constants.h"
+#include "game/level/save_context.h"
 #include "store/hash.h"
 #include "support/inventory_fixture.h"
 

@@ -1,5 +1,7 @@
 #include "game/panels/keypad.h"
 
+#include "game/level/constants.h"
+#include "game/level/save_context.h"
 #include "game/panels/panel_fixture.h"
 
 namespace tessavel::test {

@@ -2,6 +2,8 @@
 
 #include "engine/widgets.h"
 #include "escape/locks/pass_holder.h"
+#include "game/level/constants.h"
+#include "game/level/save_context.h"
 #include "store/hash.h"
 #include "support/inventory_fixture.h"
 

@@ -4,6 +4,9 @@
 #include "game/camera/main_camera.h"
 #include "game/camera/zoom_worker.h"
 #include "game/furniture/openables.h"
+#include "game/level/constants.h"
+#include "game/level/home_poses.h"
+#include "game/level/save_context.h"
 #include "game/locks/lock_holders.h"
 
 namespace tessavel::test {

@@ -4,7 +4,8 @@
 
 #include "engine/widgets.h"
 #include "escape/inventory/item_holder.h"
-#include "game/level/params.h"
+#include "game/level/constants.h"
+#include "game/level/save_context.h"
 #include "game/panels/counters.h"
 #include "game/panels/keypad.h"
 #include "support/play/navigator.h"

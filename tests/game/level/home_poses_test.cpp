@@ -1,4 +1,4 @@
-#include "game/level/params.h"
+#include "game/level/home_poses.h"
 
 #include <gtest/gtest.h>
 

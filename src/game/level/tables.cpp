@@ -1,33 +1,6 @@
-#include "game/level/params.h"
-
-#include "engine/engine.h"
-#include "game/level/settings.h"
-#include "stage/log.h"
-#include "store/data.h"
+#include "game/level/tables.h"
 
 namespace tessavel::Params {
-namespace {
-
-/// A failure is an error line, and gives the empty value.
-template <class T>
-T OrLogged(const Result<T, std::string>& result) {
-  if (result.IsError()) Dg::LogError(result.ErrorValue());
-  return result.ValueOr({});
-}
-
-int FacingOf(float yaw) {
-  for (int facing = 0; facing < 3; ++facing) {
-    const float heading = 90.F * static_cast<float>(facing);
-    if (heading - Eps < yaw && yaw < heading + Eps) return facing;
-  }
-  return 3;
-}
-
-}  // namespace
-
-const std::string Author = settings::Author;
-const std::string Pass = settings::SavePassword;
-const std::string Salt = settings::SaveSalt;
 
 const std::vector<std::string> LockNames = {
     "KeyParent_Ph01",  "DiskCounterParent_Chest01", "DiskCounterParent_CBS01",  "DiskCounterParent_KnobPanel_Stv01",
@@ -85,44 +58,5 @@ const Table<std::string> Passes = {
     {"PassLockHolder_Stv01", "Pass_01618358b525d4245ce1b96b5976cfe18ac6cab6841513cd3ecd76c517341948"},
     {"PassLockHolder_TES01", "Pass_85e36899399df701301f6741ffab57962a14326584b6f082ae0e87d90e492fd4"},
 };
-
-std::string Version() { return engine::Current().GetDevice().AppVersion(); }
-
-std::string DisplayTitle() { return "Tessavel Ver. " + Version(); }
-
-float DeltaTime() { return std::max(engine::Current().DeltaTime(), engine::Current().FixedDeltaTime()); }
-
-std::string BasePath() { return engine::Current().GetDevice().DataFolder(); }
-
-std::string DatPath() { return PathMd::Join(BasePath(), DatFile); }
-
-Option<EncryptMd::EncParamDto> GetEncParamDtoOp(bool isEnc, std::int32_t keySz, std::int32_t blockSz,
-                                                std::int32_t iterCnt, const std::string& pass,
-                                                const std::string& salt) {
-  if (!isEnc) return None{};
-  return Some{EncryptMd::EncParamDto{keySz, blockSz, iterCnt, pass, salt}};
-}
-
-Option<std::string> GetDataPathDtoOp(bool isCache, std::string_view datFile) {
-  return OrLogged(DataMd::GetDatPathDtoOp(isCache, BasePath(), datFile));
-}
-
-std::string GetDataPath(bool isCache, std::string_view datFile) {
-  return OrLogged(DataMd::GetDatPathDto(isCache, BasePath(), datFile));
-}
-
-SaveContextDto Context() {
-  return {GetEncParamDtoOp(IsEnc, KeySz, BlockSz, IterCnt, Pass, Salt), GetDataPathDtoOp(IsCache, DatFile)};
-}
-
-int _roomIdx(Vec3 position) { return position.z >= CenterWallZ + Eps ? 1 : 0; }
-
-int NextHomeIdx(Vec3 position, Vec3 angles, Direction inputDir) {
-  const int room = _roomIdx(position);
-  const int facing = FacingOf(angles.y);
-  if (inputDir == Direction::Right) return room * 4 + (facing + 1) % 4;
-  if (inputDir == Direction::Left) return room * 4 + (facing + 3) % 4;
-  return (1 - room) * 4 + facing;
-}
 
 }  // namespace tessavel::Params
