@@ -37,6 +37,7 @@ class Solver {
     Unlock("LockHolder_Mtr01", "PcKeyboardAndMouse_01", {"PcKeyboard_01", "PcMouse_01"});
     Type("PassLockHolder_Dw_Desk01", "thyme");
     Unlock("LockHolder_Door02", "KeyDoor_01");
+    if (!IsOpen("DoorPanelLock_Door02")) Use(session_, "DoorPanelLock_Door02");  // it started over, and stands shut
 
     session_.Wait(1);                                                           // the door may still be swinging
     if (!session_.Find("ButtonClear_01")) Face(session_, 1, "ButtonClear_01");  // an open door is no close-up
