@@ -1,5 +1,6 @@
 #include "escape/inventory/pickup.h"
 
+#include "escape/counters/piece_counter.h"
 #include "escape/locks/lock_status.h"
 
 #include "stage/scene_node.h"
@@ -30,6 +31,18 @@ bool IsTaken(const SaveContext& context, const std::string& name, const std::str
   return std::ranges::any_of(ReadableRecords<HolderDto>(context), [&](const HolderDto& holder) {
     return Holds(holder, name) || (!completedName.empty() && completedName != name && Holds(holder, completedName));
   });
+}
+
+Option<Place> SquareOf(const SaveContext& context, const std::string& pieceName, const TransformMd::Transform& pose) {
+  const auto [kind, color] = PieceCounterVw::LettersOf(pieceName);
+  for (const PieceCounterMd::PieceCounterDto& square : ReadableRecords<PieceCounterMd::PieceCounterDto>(context)) {
+    const Result<NameMd::Name> squareName = NameMd::CreateNameWithDto(square.Name);
+    if (square.PieceStatus.PieceKind != kind || square.PieceStatus.PieceColor != color || squareName.IsError())
+      continue;
+    const Vec3 position = TransformMd::Create(square.Transform).Position;
+    return Some{Place{With(pose, &TransformMd::Transform::Position, position), squareName.ResultValue()}};
+  }
+  return None{};
 }
 
 std::string ParentNameOf(const Node& node) { return node.Parent() ? node.Parent()->Name() : ""; }

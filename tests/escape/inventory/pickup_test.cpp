@@ -151,6 +151,17 @@ TEST_F(Pickup, OneThatStartsOverStaysPickedUpWhileItIsHeldOrUsedUp) {
   }
 }
 
+TEST_F(Pickup, APieceThatStartsOverStandsOnTheSquareThatHoldsIt) {
+  StoreJson("Square_1", R"({"Name":"Square_1","Transform":{"Position":{"X":5,"Y":0,"Z":0}},)"
+                        R"("PieceStatus":{"ParentName":"Square_1","PieceKind":"Q","PieceColor":"B"}})");
+  StoreJson("QueenBlack_1", "{");
+  Restart();
+  EXPECT_EQ(Queen().Parent()->Name(), "Square_1");
+  EXPECT_TRUE(Near(Queen().Position(), {5, 0, 0}));
+  EXPECT_TRUE(Queen().ActiveSelf());
+  EXPECT_THAT(StoredJson("QueenBlack_1"), HasSubstr(R"("ParentName":"Square_1","Count":1})"));
+}
+
 TEST_F(Pickup, AStoredParentAtOrBelowTheNodeIsRefused) {
   for (const auto& [name, parent] : {std::pair("QueenBlack_1", "QueenBlack_1"), {"PcMouse_1", "Cable_1"}}) {
     std::string json = StoredJson(name);
