@@ -95,8 +95,7 @@ void LogStartingOver(const std::string& name, const EMsg& why);
 /// How an element starts: `load(context, name)` if the store has it, else `create()`, which is saved at once.
 /// A record that is there but cannot be read is logged and replaced: the element starts over from its scene object,
 /// with what `takeBack(context, model)` finds of it in the other records. If the scene object gives no element either,
-/// the load's failure is the result. Only the start replaces a record; every
-/// other operation fails on it.
+/// the load's failure is the result. Only the start replaces a record; every other operation fails on it.
 template <class Load, class Create, class TakeBack = TakeNothingBack>
 auto LoadOrCreate(const SaveContext& context, const std::string& name, Load load, Create create, TakeBack takeBack = {})
     -> decltype(create()) {
