@@ -35,6 +35,9 @@ ViewAction<Args...> GetNoView() {
 
 bool ContainsKey(const Option<Path>& pathOp, std::string_view key);
 Result<std::string> GetValue(const Option<Path>& pathOp, std::string_view key);
+/// The keys of the in-memory store and, with a path, of that file, sorted and each once. A file that cannot be read
+/// adds none.
+std::vector<std::string> Keys(const Option<Path>& pathOp);
 Result<Unit> SetValue(const Option<Path>& pathOp, std::string_view key, std::string_view value);
 /// Whether there was an entry. One that is in both places loses only its in-memory copy.
 Result<bool> DeleteKey(const Option<Path>& pathOp, std::string_view key);
@@ -52,6 +55,12 @@ Result<Unit> SaveAsJson(const SaveContext& context, std::string_view key, const 
 template <Record T>
 Result<T> LoadFromJson(const SaveContext& context, std::string_view key) {
   return detail::_loadFromJson(context, key).Bind(JsonConvertMd::FromJson<T>);
+}
+
+/// The same, but a record that lacks a member fails too.
+template <Record T>
+Result<T> LoadWholeFromJson(const SaveContext& context, std::string_view key) {
+  return detail::_loadFromJson(context, key).Bind(JsonConvertMd::FromWholeJson<T>);
 }
 
 /// Replaces the file with the whole store, one line to an entry.

@@ -177,6 +177,58 @@ DamagedSave Damage(const std::string& save, int kind, std::mt19937& random) {
   return (Vandal(save, random).*kinds[kind % kinds.size()])();
 }
 
+DamagedSave DamageRecord(const std::string& save, const std::string& key, int kind, std::mt19937& random) {
+  Lines lines = LinesOf(save);
+  const auto line = std::ranges::find(lines, key, KeyOf);
+  if (line == lines.end()) throw std::invalid_argument("the save has no " + key);
+  std::string value = ValueOf(*line);
+  std::string damage;
+  switch (kind % 3) {
+    case 0: {
+      // A byte that ended the line or the key would damage more than this one record.
+      std::size_t at = 0;
+      char flipped = 0;
+      do {
+        at = Below(value.size(), random);
+        flipped = static_cast<char>(value[at] ^ (1 << Below(8, random)));
+      } while (flipped == '\n' || flipped == '\r' || flipped == '\0' || flipped == DataMd::Separator);
+      value[at] = flipped;
+      damage = fmt::format("a bit of byte {} flipped", at);
+      break;
+    }
+    case 1:
+      value.resize(Below(value.size(), random));
+      damage = fmt::format("cut to {} bytes", value.size());
+      break;
+    default: {
+      Json record = RecordOf(*line);
+      if (!record.is_object()) throw std::invalid_argument(key + " holds no record");
+      std::vector<Json*> members;
+      CollectMembers(record, members);
+      Json& member = *members.at(1 + Below(members.size() - 1, random));  // not the record itself
+      member = member.is_string() ? Json(7) : Json("7");
+      value = EncryptMd::Encrypt(Cipher(), record.dump()).ResultValue();
+      damage = record.dump() + " written";
+    }
+  }
+  *line = key + DataMd::Separator + value;
+  return {KeyValueMd::JoinLines(lines), fmt::format("{}: {}", key, damage), {key}};
+}
+
+std::vector<std::string> RecordKeys(const std::string& save) {
+  std::vector<std::string> keys;
+  for (const std::string& line : LinesOf(save)) {
+    if (KeyOf(line) != Params::Title) keys.push_back(KeyOf(line));
+  }
+  return keys;
+}
+
+std::string ValueIn(const std::string& save, const std::string& key) {
+  const Lines lines = LinesOf(save);
+  const auto line = std::ranges::find(lines, key, KeyOf);
+  return line == lines.end() ? "" : ValueOf(*line);
+}
+
 Diagnosis Diagnose(const std::string& save) {
   Diagnosis diagnosis;
   std::set<std::string> keys;

@@ -18,6 +18,15 @@ struct DamagedSave {
 /// members or wild numbers and encrypts it well. `kind` goes round these in turn.
 DamagedSave Damage(const std::string& save, int kind, std::mt19937& random);
 
+/// Damages the value of one key alone, in the way that `kind` picks: one bit flipped, cut short, or a record with a
+/// member of the wrong kind that is encrypted well.
+DamagedSave DamageRecord(const std::string& save, const std::string& key, int kind, std::mt19937& random);
+
+/// The keys of a save, but for the mark of a game that can be continued.
+std::vector<std::string> RecordKeys(const std::string& save);
+/// The value under the key in a save; empty if there is none.
+std::string ValueIn(const std::string& save, const std::string& key);
+
 /// What a reader of the save format alone can tell of a file.
 struct Diagnosis {
   /// False if a line is no entry, or a key is there twice.

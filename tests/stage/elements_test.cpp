@@ -8,6 +8,7 @@ namespace tessavel::test {
 namespace {
 
 using ButtonCtrlVw::ZoomMode;
+using testing::ElementsAre;
 using testing::StartsWith;
 
 class Buttons : public StageFixture {
@@ -50,10 +51,30 @@ TEST_F(Buttons, AFailureLeavesTheNodeAlone) {
   EXPECT_THAT(Outcome(ButtonVw::Inactivate(BadPath, Get("Button_A"))), StartsWith("Error: ButtonVw._Activate: "));
   EXPECT_THAT(Outcome(ButtonVw::Inactivate(Unwritable, Get("Button_A"))), StartsWith("Error: FileMd."));
 
+  // Another's record is no record of this one: the load fails, and the start builds the button afresh.
+  const std::string fresh = StoredJson("Button_A");
   StoreJson("Button_A", R"({"Name":"Button_B","Layer":5,"Active":false})");
-  EXPECT_EQ(Outcome(ButtonVw::Start(Encrypted, Get("Button_A"))),
-            "Error: ButtonVw.Start: Error: ButtonPr.Load: Button_A holds the record of Button_B");
+  EXPECT_EQ(Outcome(ButtonVw::Inactivate(Encrypted, Get("Button_A"))),
+            "Error: ButtonPr.Load: Button_A holds the record of Button_B");
+  log.Clear();
+  ASSERT_OK(ButtonVw::Start(Encrypted, Get("Button_A")));
+  EXPECT_THAT(log.Errors(), ElementsAre("Error: Element.Start: Button_A cannot be read, and starts over: "
+                                        "Error: ButtonPr.Load: Button_A holds the record of Button_B"));
+  EXPECT_EQ(StoredJson("Button_A"), fresh);
   EXPECT_EQ(Shown(), "ABCD");
+}
+
+TEST_F(Buttons, OneThatStartsOverFollowsTheOthersOfItsController) {
+  for (const ZoomMode mode : {ZoomMode::Home, ZoomMode::Zoomed}) {
+    ASSERT_OK(ButtonCtrlVw::SetButtonsZoomMode(Encrypted, mode, All()));
+    const std::string shown = Shown();
+    for (const char* damaged : {"Button_A", "Button_D"}) {
+      StoreJson(damaged, "{");
+      Reload();
+      StartAll();
+      EXPECT_EQ(Shown(), shown) << damaged;
+    }
+  }
 }
 
 TEST_F(Buttons, SwitchingStopsAtTheFirstFailure) {
@@ -88,10 +109,13 @@ TEST_F(Images, ShowTheSpriteThatTheirRecordNames) {
   ASSERT_OK(start(sprites));
   EXPECT_EQ(Get<engine::Image>("Image_1").GetSprite().name, "Key");
 
-  StoreJson("Image_1", R"({"Name":"Image_1","ParentName":"Slot"})");
-  EXPECT_EQ(Outcome(start(sprites)),
-            "Error: ImageVw.Start: Error: ImageMd.Create: Error: NameMd.CreateNameWithDto: Slot does not contain a "
-            "type name");
+  StoreJson("Image_1", R"({"Name":"Image_1","Layer":0,"Active":true,"ParentName":"Slot","SpriteName":"Sprite_Key"})");
+  EXPECT_EQ(Outcome(ImagePr::Load(EncryptedContext, "Image_1")),
+            "Error: ImageMd.Create: Error: NameMd.CreateNameWithDto: Slot does not contain a type name");
+  ASSERT_OK(start(sprites));
+  EXPECT_EQ(StoredJson("Image_1"),
+            R"({"Name":"Image_1","Layer":0,"Active":true,"ParentName":"Slot_1","SpriteName":"Sprite_UISprite"})");
+  EXPECT_EQ(Get<engine::Image>("Image_1").GetSprite().name, "UISprite");
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "stage/ui/button.h"
+
 namespace tessavel::CameraVw {
 namespace {
 
@@ -33,10 +35,18 @@ Result<Camera> Load(const SaveContextDto& contextDto, std::string_view funName, 
 
 }  // namespace
 
-Result<Camera> Start(const SaveContextDto& contextDto, Node& camTf) {
+Result<Camera> Start(const SaveContextDto& contextDto, Node& camTf, const Nodes& btnTfs) {
   TRY_LET(context, CheckSaveContext(contextDto, ModuleName, "Start"));
-  return LoadOrCreate(context, camTf.Name(), CameraPr::Load, [&] { return CreateAtHome(camTf); })
-      .TeeMap([&](const Camera& camera) { CameraPr::View(camera, camTf); });
+  bool startsOver = false;
+  const auto atHome = [&](const SaveContext&, const Camera& camera) -> Result<Camera> {
+    startsOver = true;
+    return camera;
+  };
+  TRY_LET(camera, LoadOrCreate(
+                      context, camTf.Name(), CameraPr::Load, [&] { return CreateAtHome(camTf); }, atHome));
+  if (startsOver) TRY(ButtonCtrlVw::SetButtonsZoomMode(contextDto, ButtonCtrlVw::ZoomMode::Home, btnTfs));
+  CameraPr::View(camera, camTf);
+  return camera;
 }
 
 Result<ZoomParam> GetZoomParam(Vec3 camPos, Vec3 camAng, const Node& targetTf, const ZoomSettings& settings) {

@@ -24,8 +24,9 @@ struct ZoomParam {
   Vec3 Angles;  ///< not brought into 0 to 360
 };
 
-/// Places the node as its record says. The first start makes that record, with the node's pose as the home pose.
-Result<Camera> Start(const SaveContextDto& contextDto, Node& camTf);
+/// Places the node as its record says. The first start makes that record, with the node's pose as the home pose. A
+/// record that cannot be read starts over in the same way, and the navigation buttons `btnTfs` then show home.
+Result<Camera> Start(const SaveContextDto& contextDto, Node& camTf, const Nodes& btnTfs = {});
 
 /// Where a camera with this home pose goes to look at the target. Never fails.
 Result<ZoomParam> GetZoomParam(Vec3 camPos, Vec3 camAng, const Node& targetTf, const ZoomSettings& settings);

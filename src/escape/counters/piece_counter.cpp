@@ -127,6 +127,13 @@ Result<KindAndColor> GetPieceKindAndColor(const SaveContextDto& contextDto, cons
   return PieceCounterPr::Load(context, name).Map(PieceCounterPr::GetKindAndColor);
 }
 
+KindAndColor LettersOf(const std::string& pieceName) {
+  using PieceStatusMd::PieceColor;
+  const bool isBlack = pieceName.find("Black") != std::string::npos;
+  return {static_cast<unsigned char>(pieceName.at(0)),
+          static_cast<char16_t>(isBlack ? PieceColor::Black : PieceColor::White)};
+}
+
 Result<Unit> SetPieceCounter(Node& transform, const std::string& pieceNameDto) {
   TRY_LET(piece, SceneNodeMd::FindObjectOfType(true, pieceNameDto));
   TRY(TransformMd::SetParent(*piece, transform).WrapErr(ModuleName, "SetPieceCounter"));

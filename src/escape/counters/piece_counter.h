@@ -125,6 +125,8 @@ Result<PieceCounter> Start(const SaveContextDto& contextDto, Node& transform, ch
 /// A letter that names no kind or colour is an error, and is not stored.
 Result<PieceCounter> Change(const SaveContextDto& contextDto, Node& transform, char16_t pieceKind, char16_t pieceColor);
 Result<KindAndColor> GetPieceKindAndColor(const SaveContextDto& contextDto, const std::string& name);
+/// What the piece of that name is: its first letter, and black if its name says so ("QueenBlack_01").
+KindAndColor LettersOf(const std::string& pieceName);
 /// Shows the named node on the square, as its child. Stores nothing. Moves nothing if that node is the square or one
 /// of its ancestors.
 Result<Unit> SetPieceCounter(Node& transform, const std::string& pieceNameDto);

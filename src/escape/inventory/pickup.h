@@ -35,15 +35,31 @@ Result<Model> LoadOfKind(std::string_view moduleName, PartItemTyp::Kind kind, co
   return LoadElement<Dto>(moduleName, context, nameDto, std::bind_front(create, kind));
 }
 
+/// What the other records say of an item or part that starts over: whether a slot, the hand or the combiner holds it,
+/// or a lock has used it up; for a part, the same of the item that it makes. Such a one stays picked up, hidden where
+/// the scene has it. A piece stands on the square that holds it.
+bool IsTaken(const SaveContext& context, const std::string& name, const std::string& completedName);
+/// The chess square whose readable record holds the piece of that name, and the pose there; none if none does.
+Option<Place> SquareOf(const SaveContext& context, const std::string& pieceName, const TransformMd::Transform& pose);
+
 /// Puts the node where `load(kind, context, name)` says, or stores `create()`. Then shows or hides it.
 Result<Unit> StartPickup(PartItemTyp::Kind kind, const SaveContext& context, Node& node, const auto& load,
                          const auto& create) {
-  const auto restore = [&](const SaveContext&, const std::string& name) {
-    return load(kind, context, name).TeeBind([&](const auto& model) {
-      return RestorePlace({model.Transform, model.ParentName}, node);
-    });
+  bool stored = false;  // the node goes where a loaded or a healed model has it
+  const auto read = [&](const SaveContext&, const std::string& name) {
+    return load(kind, context, name).TeeMap([&](const auto&) { stored = true; });
   };
-  TRY_LET(model, LoadOrCreate(context, node.Name(), restore, create));
+  const auto takeBack = [&](const SaveContext&, const auto& model) -> decltype(create()) {
+    stored = true;
+    std::string completedName;
+    if constexpr (requires { model.CompletedItemName; }) completedName = model.CompletedItemName.Value;
+    if (IsTaken(context, node.Name(), completedName)) return SetActive(ActiveMd::Create(false), model);
+    if (kind != PartItemTyp::QueenBlack) return model;  // the one piece that the board takes
+    const Option<Place> square = SquareOf(context, node.Name(), model.Transform);
+    return square.IsSome() ? AtPlace(square.SomeValue(), true, model) : model;
+  };
+  TRY_LET(model, LoadOrCreate(context, node.Name(), read, create, takeBack));
+  if (stored) TRY(RestorePlace({model.Transform, model.ParentName}, node));
   ViewMd::ViewActive(model, node);
   return Unit{};
 }

@@ -1,6 +1,7 @@
 #include "escape/locks/lock_holder.h"
 
 #include "escape/inventory/item_holder.h"
+#include "escape/locks/open_status.h"
 #include "stage/log.h"
 #include "store/hash.h"
 #include "store/texts.h"
@@ -113,6 +114,49 @@ Result<LockHolderPr::Attempt> TryHolder(const SaveContext& context, const LockHo
   return LockHolderPr::UnlockByPass(lockHolder, passHolder);
 }
 
+/// What a door panel, a drawer, a code panel or a switch parent records of the lock that keeps it, read in part.
+struct LockUserDto {
+  std::string Name;
+  bool Active;
+  std::string LockHolderName;
+  OpenStatusMd::OpenStatusDto OpenStatus;  ///< of a door panel or a drawer
+  Array<std::string> CounterNames;         ///< of a code panel
+  Array<std::string> KeyCodeNames;
+  std::string ChildName;  ///< of a switch parent
+};
+RECORD(LockUserDto, Name, Active, LockHolderName, OpenStatus, CounterNames, KeyCodeNames, ChildName);
+
+struct ShownDto {
+  std::string Name;
+  bool Active;
+};
+RECORD(ShownDto, Name, Active);
+
+bool IsShown(const SaveContext& context, const std::string& name) {
+  return ReadableRecord<ShownDto>(context, name).Map(&ShownDto::Active).ValueOr(false);
+}
+
+/// Whether a readable record shows what the lock keeps standing open: a door panel or drawer open, a code panel hidden
+/// as solved, a switch parent's child on, or the lock's lamp off.
+bool StandsOpen(const SaveContext& context, const std::string& lockName) {
+  const auto opened = [&](const LockUserDto& user) {
+    if (user.LockHolderName != lockName) return false;
+    if (!user.OpenStatus.ParentName.empty()) return user.OpenStatus.OpenStatusE != OpenStatusMd::OpenStatusE::Closed;
+    if (!user.CounterNames.empty() || !user.KeyCodeNames.empty()) return !user.Active;
+    return !user.ChildName.empty() && IsShown(context, user.ChildName);
+  };
+  const Option<ShownDto> lamp = ReadableRecord<ShownDto>(context, std::string(LampPrefix) + lockName);
+  return std::ranges::any_of(ReadableRecords<LockUserDto>(context), opened) ||
+         (lamp.IsSome() && !lamp.SomeValue().Active);
+}
+
+/// A lock that starts over is locked, unless it stands open in the other records: it never opens by itself, and a
+/// lock whose panel is already solved and gone does not stay shut for good.
+Result<LockHolderMd::LockHolder> TakeBack(const SaveContext& context, const LockHolderMd::LockHolder& locked) {
+  if (!StandsOpen(context, locked.Name.Value)) return locked;
+  return LockHolderPr::Unlock(locked, LockStatusMd::LockItemName(locked.LockStatus));
+}
+
 }  // namespace
 
 Result<LockHolderMd::LockHolder> Start(const SaveContextDto& contextDto, const Node& transform,
@@ -120,7 +164,7 @@ Result<LockHolderMd::LockHolder> Start(const SaveContextDto& contextDto, const N
   TRY_LET(context, CheckSaveContext(contextDto, ModuleName, "Start"));
   const std::string& name = transform.Name();
   const auto create = [&] { return LockHolderPr::Create(name, {LockStatusMd::LockStatE::Locked, name, itemNameDto}); };
-  return LoadOrCreate(context, name, LockHolderPr::Load, create);
+  return LoadOrCreate(context, name, LockHolderPr::Load, create, TakeBack);
 }
 
 Result<bool> IsLocked(const SaveContextDto& contextDto, const std::string& lockHolderNameDto) {

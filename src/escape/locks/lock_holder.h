@@ -94,8 +94,12 @@ Result<Attempt> UnlockByPass(const LockHolder& lockHolder, const PassHolderMd::P
 namespace LockHolderVw {
 
 inline constexpr std::string_view ModuleName = "LockHolderVw";
+/// Followed by a lock's name, the name of the lamp that is lit while the lock is shut.
+inline constexpr std::string_view LampPrefix = "Inactivatable_";
 
 /// The first start stores a locked lock that `itemNameDto` opens. From then on the stored record wins over the scene.
+/// A record that cannot be read is stored afresh, locked unless the other records show the lock's door, drawer or
+/// panel open or its lamp off.
 Result<LockHolderMd::LockHolder> Start(const SaveContextDto& contextDto, const Node& transform,
                                        const std::string& itemNameDto);
 Result<bool> IsLocked(const SaveContextDto& contextDto, const std::string& lockHolderNameDto);

@@ -2,10 +2,12 @@
 
 #include "escape/camera/camera_view.h"
 #include "game/common/scene_parts.h"
+#include "game/level/constants.h"
 #include "game/level/save_context.h"
 #include "stage/camera_ui.h"
 #include "stage/log.h"
 #include "stage/scene_node.h"
+#include "stage/ui/button.h"
 
 namespace tessavel {
 
@@ -37,7 +39,11 @@ void CameraView::OnCreate() {
   CameraModule::FitFieldOfView(_width, _height, *camera);
 }
 
-void CameraView::OnStart() { Dg::LogByKind(CameraVw::Start(Params::Context(), GetNode())); }
+void CameraView::OnStart() {
+  // The buttons matter only to a camera whose record starts over; a scene without them has none to switch.
+  const Nodes buttons = ButtonCtrlVw::GetButtonTransforms(Params::ButtonMoveCtrlName).ValueOr({});
+  Dg::LogByKind(CameraVw::Start(Params::Context(), GetNode(), buttons));
+}
 
 void CameraRecord::OnStart() { Dg::Log("RecordCamera is on"); }
 

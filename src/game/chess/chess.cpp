@@ -31,12 +31,10 @@ bool StorePiece(Node& square, PieceKind kind, PieceColor color) {
   return !Dg::LogIfError(PieceCounterVw::Change(Params::Context(), square, Letter(kind), Letter(color)));
 }
 
-/// A piece's name tells what it is: "QueenBlack_01".
+/// Empty letters for no piece.
 std::pair<char16_t, char16_t> LettersOf(const PieceView* piece) {
   if (!piece) return {Letter(PieceKind::Empty), Letter(PieceColor::Empty)};
-  const std::string& name = piece->Name();
-  const bool isBlack = name.find("Black") != std::string::npos;
-  return {static_cast<unsigned char>(name[0]), Letter(isBlack ? PieceColor::Black : PieceColor::White)};
+  return PieceCounterVw::LettersOf(piece->Name());
 }
 
 /// A piece that does not stand can only fall straight down.

@@ -19,6 +19,14 @@ const PassLockHolderView* FindPassLock(const Node& furniture) {
   return Required(PassLockHolderView::GetPassLockHolderViewInDescendants(furniture), "PassLockHolderView not found");
 }
 
+/// Whether its record has it closed. An unlock opens one that then stays open, but a record that started over has it
+/// closed, and one tap must still open it.
+template <class Rig>
+bool IsShut(const Node& transform) {
+  const auto status = Rig::Vw::GetLockOpenStatus(Params::Context(), transform.Name(), transform.Parent()->Name());
+  return status.IsOk() && Is<OpenStatusMd::Closed>(status.ResultValue().first);
+}
+
 }  // namespace
 
 template <class Rig>
@@ -72,7 +80,7 @@ void ItemLockedOpenableView<Rig>::OnTapped(const engine::Tap& tap) {
   if (!lock) return;
 
   if (!LockHolderView::IsLocked(*lock)) {
-    if (this->_canWorkAfterUnlocked) this->Toggle(camTf);
+    if (this->_canWorkAfterUnlocked || IsShut<Rig>(this->GetNode())) this->Toggle(camTf);
   } else if (LockHolderView::Unlock(Params::ItemHolderName, lock->GetNode(), this->_moveTime) == LockResult::Unlocked) {
     _openAndUpdateItem(camTf.Name(), Params::ItemHolderName, *this);
   } else {

@@ -51,7 +51,7 @@ LockHolderView* LockHolderView::GetLockHolderViewInDescendants(const Node& trans
 }
 
 bool LockHolderView::_turnOffLockLamp(const std::string& selfName) {
-  Node* lamp = SceneNodeMd::FindObjectOfType(true, "Inactivatable_" + selfName).ValueOr(nullptr);
+  Node* lamp = SceneNodeMd::FindObjectOfType(true, std::string(LockHolderVw::LampPrefix) + selfName).ValueOr(nullptr);
   if (lamp) InactivatableView::TurnOff(*lamp);
   return lamp != nullptr;
 }

@@ -50,8 +50,36 @@ Result<Transition<Button, Node&>> Activate(Msg msg, const Button& button) {
 
 }  // namespace ButtonPr
 
+namespace {
+
+/// The mode in which each button of a controller is shown, in child order.
+constexpr ButtonCtrlVw::ZoomMode ShownIn[] = {ButtonCtrlVw::ZoomMode::Home, ButtonCtrlVw::ZoomMode::Home,
+                                              ButtonCtrlVw::ZoomMode::Zoomed, ButtonCtrlVw::ZoomMode::Zoomed};
+
+}  // namespace
+
 namespace ButtonVw {
 namespace {
+
+/// Whether the stored record of the button shows it, if that record can be read.
+Option<bool> StoredActive(const SaveContext& context, const Node& button) {
+  return ReadableRecord<ButtonMd::ButtonDto>(context, button.Name()).Map(&ButtonMd::ButtonDto::Active);
+}
+
+/// A button of a controller that starts over takes back its state from any other whose record can be read: the
+/// switch by zoom mode shows those of one mode together, while those of the other are hidden.
+Result<ButtonMd::Button> TakeBack(const SaveContext& context, const Node& transform, const ButtonMd::Button& fresh) {
+  const Node* controller = transform.Parent();
+  if (!controller || controller->Children().size() != std::size(ShownIn)) return fresh;
+  const std::vector<Node*>& buttons = controller->Children();
+  const auto index = std::ranges::find(buttons, &transform) - buttons.begin();
+  for (std::size_t other = 0; other < buttons.size(); ++other) {
+    const Option<bool> active = StoredActive(context, *buttons[other]);
+    if (std::cmp_equal(other, index) || active.IsNone()) continue;
+    return ButtonMd::SetActive({active.SomeValue() == (ShownIn[other] == ShownIn[index])}, fresh);
+  }
+  return fresh;
+}
 
 Result<Unit> _activate(const SaveContextDto& contextDto, ButtonPr::Msg msg, Node& transform) {
   TRY_LET(context, CheckSaveContext(contextDto, ModuleName, "_Activate"));
@@ -68,7 +96,10 @@ Result<Unit> Start(const SaveContextDto& contextDto, Node& transform) {
   const auto create = [&] {
     return ButtonPr::Create(transform.Name(), transform.Layer(), transform.ActiveInHierarchy());
   };
-  return LoadOrCreate(context, transform.Name(), ButtonPr::Load, create)
+  const auto takeBack = [&](const SaveContext&, const ButtonMd::Button& fresh) {
+    return TakeBack(context, transform, fresh);
+  };
+  return LoadOrCreate(context, transform.Name(), ButtonPr::Load, create, takeBack)
       .WrapErr(ModuleName, "Start")
       .Map([&](const ButtonMd::Button& button) { ButtonPr::View(button, transform); });
 }
@@ -91,11 +122,10 @@ Result<Nodes> GetButtonTransforms(const std::string& btnCtrlNameDto) {
 }
 
 Result<Unit> SetButtonsZoomMode(const SaveContextDto& contextDto, ZoomMode zoomMode, const Nodes& btnTfs) {
-  static constexpr ZoomMode shownIn[] = {ZoomMode::Home, ZoomMode::Home, ZoomMode::Zoomed, ZoomMode::Zoomed};
   return Catching(ModuleName, "SetButtonsZoomMode", [&]() -> Result<Unit> {
     for (std::size_t i = 0; i < btnTfs.size(); ++i) {
-      if (i == std::size(shownIn)) return CreateExnMsg(ModuleName, "SetButtonsZoomMode", "The index is out of range");
-      const auto action = shownIn[i] == zoomMode ? ButtonVw::Activate : ButtonVw::Inactivate;
+      if (i == std::size(ShownIn)) return CreateExnMsg(ModuleName, "SetButtonsZoomMode", "The index is out of range");
+      const auto action = ShownIn[i] == zoomMode ? ButtonVw::Activate : ButtonVw::Inactivate;
       TRY(action(contextDto, *btnTfs[i]).WrapErr(ModuleName, "SetButtonsZoomMode"));
     }
     return Unit{};

@@ -71,6 +71,25 @@ Image Update(const Msg& msg, const Image& model) {
 
 }  // namespace ImagePr
 
+namespace {
+
+/// What a slot records of the item that it holds, read in part.
+struct SlotDto {
+  std::string Name;
+  std::string ItemName;
+};
+RECORD(SlotDto, Name, ItemName);
+
+/// An image that starts over shows the item that its slot holds, if the slot's record can be read.
+Result<ImageMd::Image> TakeBack(const SaveContext& context, const ImageMd::Image& empty) {
+  const std::string item = ReadableRecord<SlotDto>(context, empty.ParentName.Value).Map(&SlotDto::ItemName).ValueOr("");
+  if (item.empty()) return empty;
+  TRY_LET(spriteName, NameMd::CreateSpriteName(SpriteManageMd::GetSpriteName(item)));
+  return ImagePr::Update(ImagePr::MsgSetSprite{spriteName}, empty);
+}
+
+}  // namespace
+
 Result<Unit> ImageVw::Start(const SaveContextDto& contextDto, Node& transform, const std::string& parentNameDto,
                             const std::string& emptySpriteNameDto, const Sprites& sprites) {
   TRY_LET(context, CheckSaveContext(contextDto, ModuleName, "Start"));
@@ -78,7 +97,7 @@ Result<Unit> ImageVw::Start(const SaveContextDto& contextDto, Node& transform, c
     return ImagePr::Create(transform.Name(), transform.Layer(), transform.ActiveInHierarchy(), parentNameDto,
                            emptySpriteNameDto);
   };
-  TRY_LET(image, LoadOrCreate(context, transform.Name(), ImagePr::Load, create).WrapErr(ModuleName, "Start"));
+  TRY_LET(image, LoadOrCreate(context, transform.Name(), ImagePr::Load, create, TakeBack).WrapErr(ModuleName, "Start"));
 
   const auto sprite =
       SpriteManageMd::GetSprite(sprites, StringMd::ValueOrEmpty(NameMd::GetSpriteBodyName(image.SpriteName.Value)));

@@ -1,5 +1,6 @@
 #include "escape/camera/zoom_ctrl_view.h"
 #include "stage/ui/button.h"
+#include "store/texts.h"
 #include "support/stage_fixture.h"
 
 namespace tessavel::test {
@@ -85,6 +86,21 @@ TEST_F(CameraElement, IsStoredAtHomeAndThenZoomed) {
   ASSERT_OK(Zoom("Desk_01"));
   EXPECT_THAT(StoredJson("Camera_01"),
               EndsWith(R"("ZoomStatus":{"ZoomStatus":0,"ParentName":"Camera_01","TargetName":"Desk_01",)" + home));
+}
+
+// Zoomed when its record was damaged, the camera starts over at home, and the buttons show home with it.
+TEST_F(CameraElement, ADamagedRecordStartsOverAtHome) {
+  ASSERT_OK(Zoom("Desk_01"));
+  EXPECT_TRUE(ArrivesAt({3, 1.7F, -0.5F}, {20, 95, 0}));
+  StoreJson("Camera_01", StringMd::Replace(StoredJson("Camera_01"), R"("ZoomStatus":0)", R"("ZoomStatus":"0")"));
+  Reload();
+  for (Node* button : Buttons()) EXPECT_OK(ButtonVw::Start(Encrypted, *button));
+  EXPECT_EQ(ShownButtons(), "BackHome");
+  EXPECT_OK(CameraVw::Start(Encrypted, Cam(), Buttons()));
+  EXPECT_EQ(Target(), "home");
+  EXPECT_EQ(ShownButtons(), "LeftRight");
+  EXPECT_TRUE(ArrivesAt(kHome, kHomeAngles));
+  EXPECT_THAT(log.Errors(), testing::ElementsAre(StartsWith("Error: Element.Start: Camera_01 cannot be read")));
 }
 
 TEST_F(CameraElement, ZoomsByOffsetThenOnByRateFromHomeAndGoesBack) {

@@ -11,6 +11,7 @@
 namespace tessavel::test {
 namespace {
 
+using ::testing::ElementsAre;
 using ::testing::EndsWith;
 using ::testing::HasSubstr;
 
@@ -213,7 +214,8 @@ TEST_F(InputsTest, AFailedSaveIsReportedAndLeavesTheScene) {
   EXPECT_TRUE(IsShown("KeyParent_1"));
 }
 
-TEST_F(InputsTest, ADamagedRecordFailsItsLoadAndChangesNothing) {
+// The damaged record was saved hidden: the start that heals it shows the input as the scene has it.
+TEST_F(InputsTest, ADamagedRecordIsLoggedAndStartsOverFromTheScene) {
   const auto dial = [&] { return Outcome(StartDial()); };
   const auto square = [&] { return Outcome(StartSquare()); };
   const struct {
@@ -228,7 +230,7 @@ TEST_F(InputsTest, ADamagedRecordFailsItsLoadAndChangesNothing) {
       {"PieceCounter_1", square, R"(Color":"E")", R"(Color":"Q")",
        "PieceCounterMd.Create: Error: PieceStatusMd.Create: Invalid PieceColor Q"},
       {"ButtonCounter_1", [&] { return Outcome(StartButton()); }, R"("Modular":10)", R"("Modular":0)",
-       "ButtonCounterVw.Start: Error: ButtonCounter.Create: Error: PIntMd.CreateU32: 0 < PUInt32"},
+       "ButtonCounter.Create: Error: PIntMd.CreateU32: 0 < PUInt32"},
       {"ButtonKey_1", [&] { return Outcome(StartKey()); }, R"("Layer":0)", R"("Layer":32)",
        "ButtonKeyMd.Create: Error: LayerMd.Create: Layer value must be [0,31]"},
       {"KeyParent_1", [&] { return Outcome(StartPanel()); }, "PassLockHolder_1", "Bolt_1",
@@ -237,11 +239,14 @@ TEST_F(InputsTest, ADamagedRecordFailsItsLoadAndChangesNothing) {
   for (const auto& [name, start, sound, damaged, message] : cases) {
     CacheMd::DeleteAllContents();
     ASSERT_EQ(start(), "Ok");
-    const std::string hidden = StringMd::Replace(StoredJson(name), R"("Active":true)", R"("Active":false)");
-    const std::string json = StringMd::Replace(hidden, sound, damaged);
-    StoreJson(name, json);
-    EXPECT_EQ(start(), "Error: " + message);
-    EXPECT_EQ(StoredJson(name), json);
+    const std::string fresh = StoredJson(name);
+    const std::string hidden = StringMd::Replace(fresh, R"("Active":true)", R"("Active":false)");
+    StoreJson(name, StringMd::Replace(hidden, sound, damaged));
+    log.Clear();
+    EXPECT_EQ(start(), "Ok");
+    EXPECT_THAT(log.Errors(),
+                ElementsAre("Error: Element.Start: " + name + " cannot be read, and starts over: Error: " + message));
+    EXPECT_EQ(StoredJson(name), fresh);
     EXPECT_TRUE(IsShown(name)) << name;
   }
 }

@@ -1,5 +1,6 @@
 #include "escape/inventory/item.h"
 #include "escape/inventory/part.h"
+#include "store/texts.h"
 #include "support/stage_fixture.h"
 
 namespace tessavel::test {
@@ -116,6 +117,49 @@ TEST_F(Pickup, NeedsAParentWithATypedName) {
   EXPECT_EQ(Outcome(PartVw::Start(PcKeyboard, Encrypted, loose, {}, None{})),
             "Error: SceneNodeMd.FindActive: SceneNode not found: None_Parent");
   EXPECT_TRUE(Near(loose.Position(), Vec3(0)));
+}
+
+// Both records are damaged: each starts over where the scene has it, picked up while another record holds it.
+TEST_F(Pickup, OneThatStartsOverStaysPickedUpWhileItIsHeldOrUsedUp) {
+  const std::string unlocked = R"({"Name":"LockHolder_1","LockStatus":{"LockStatE":1,"LockItemName":"QueenBlack_1"}})";
+  const struct {
+    std::string key, json;
+    bool queenShown, mouseShown;
+  } cases[] = {
+      {"ButtonItem_1", R"({"Name":"ButtonItem_1","ItemName":""})", true, true},
+      {"ButtonItem_1", R"({"Name":"ButtonItem_1","ItemName":"QueenBlack_1"})", false, true},
+      {"ButtonItem_2", R"({"Name":"ButtonItem_1","ItemName":"QueenBlack_1"})", true, true},  // under another's key
+      {"ItemHolder_1", R"({"Name":"ItemHolder_1","ButtonItemName":"ButtonItem_1","ItemName":"PcMouse_1"})", true,
+       false},
+      {"PartCombiner_1", R"({"Name":"PartCombiner_1","ButtonItemName":"ButtonItem_1","PartName":"PcMouse_1"})", true,
+       false},
+      {"LockHolder_1", unlocked, false, true},
+      {"LockHolder_1", StringMd::Replace(unlocked, R"("LockStatE":1)", R"("LockStatE":0)"), true, true},
+      {"ButtonItem_1", R"({"Name":"ButtonItem_1","ItemName":"PcKeyboardAndMouse_1"})", true, false},
+  };
+  for (const auto& [key, json, queenShown, mouseShown] : cases) {
+    CacheMd::DeleteAllContents();
+    StoreJson(key, json);
+    StoreJson("QueenBlack_1", "{");
+    StoreJson("PcMouse_1", "{");
+    log.Clear();
+    Restart();
+    EXPECT_EQ(Queen().ActiveSelf(), queenShown) << json;
+    EXPECT_EQ(Mouse().ActiveSelf(), mouseShown) << json;
+    EXPECT_THAT(StoredJson("QueenBlack_1"), HasSubstr(queenShown ? R"("Active":true)" : R"("Active":false)"));
+    EXPECT_EQ(log.Errors().size(), 2U);
+  }
+}
+
+TEST_F(Pickup, APieceThatStartsOverStandsOnTheSquareThatHoldsIt) {
+  StoreJson("Square_1", R"({"Name":"Square_1","Transform":{"Position":{"X":5,"Y":0,"Z":0}},)"
+                        R"("PieceStatus":{"ParentName":"Square_1","PieceKind":"Q","PieceColor":"B"}})");
+  StoreJson("QueenBlack_1", "{");
+  Restart();
+  EXPECT_EQ(Queen().Parent()->Name(), "Square_1");
+  EXPECT_TRUE(Near(Queen().Position(), {5, 0, 0}));
+  EXPECT_TRUE(Queen().ActiveSelf());
+  EXPECT_THAT(StoredJson("QueenBlack_1"), HasSubstr(R"("ParentName":"Square_1","Count":1})"));
 }
 
 TEST_F(Pickup, AStoredParentAtOrBelowTheNodeIsRefused) {

@@ -6,6 +6,7 @@
 namespace tessavel::test {
 namespace {
 
+using ::testing::ElementsAre;
 using testing::HasSubstr;
 using testing::StartsWith;
 
@@ -78,21 +79,61 @@ TEST_F(Holders, OnlyItsOwnItemLocksALockAgain) {
   EXPECT_EQ(Update(MsgEnlock{{"KeyDoor_01"}}, open), locked);
 }
 
-TEST_F(Holders, ADamagedLockFailsItsLoadAndIsLeftAsItIs) {
+TEST_F(Holders, ADamagedLockFailsItsLoadAndStartsOverLocked) {
   const std::pair<std::string, std::string> cases[] = {
-      {R"("LockStatE":2,"ParentName":"LockHolder_01","LockItemName":"KeyDoor_01")", "LockStatE is unknown"},
-      {R"("LockStatE":2,"ParentName":"LockHolder_01","LockItemName":"Key")",
+      {R"("LockStatE":2,"ParentName":"LockHolder_01","LockStat":2,"LockItemName":"KeyDoor_01")",
+       "LockStatE is unknown"},
+      {R"("LockStatE":2,"ParentName":"LockHolder_01","LockStat":2,"LockItemName":"Key")",
        "Error: NameMd.CreateNameWithDto: Key does not contain a type name"},
   };
   for (const auto& [status, why] : cases) {
     const std::string json = R"({"Name":"LockHolder_01","LockStatus":{)" + status + "}}";
     const std::string error = "Error: LockHolderMd.Create: Error: LockStatusMd.Create: " + why;
     StoreJson("LockHolder_01", json);
-    EXPECT_EQ(Outcome(LockHolderVw::Start(Encrypted, Get("LockHolder_01"), "KeyDoor_01")), error);
     EXPECT_EQ(Outcome(LockHolderVw::IsLocked(Encrypted, "LockHolder_01")), error);
     EXPECT_EQ(Outcome(LockHolderVw::Unlock(Encrypted, "LockHolder_01", "ItemHolder_01")),
               "Error: LockHolderVw.Unlock: " + error);
     EXPECT_EQ(StoredJson("LockHolder_01"), json);
+    ASSERT_OK(LockHolderVw::Start(Encrypted, Get("LockHolder_01"), "KeyDoor_01"));
+    EXPECT_EQ(LockHolderVw::IsLocked(Encrypted, "LockHolder_01").ResultValue(), true);
+  }
+}
+
+// A lock that starts over opens only where a readable record shows what it keeps standing open.
+TEST_F(Holders, ALockThatStartsOverIsOpenOnlyWhereItsDoorPanelOrLampSaysSo) {
+  const std::string drawer = R"({"Name":"DrawerLock_01","LockHolderName":"LockHolder_01","OpenStatus":{"OpenStatusE":)";
+  const std::string panel =
+      R"({"Name":"KeyParent_01","KeyCodeNames":["ButtonKey_01"],"LockHolderName":"LockHolder_01",)";
+  const struct {
+    std::vector<std::pair<std::string, std::string>> records;
+    bool locked;
+  } cases[] = {
+      {{}, true},
+      {{{"DrawerLock_01", drawer + R"(0,"ParentName":"Desk_01"}})"}}, false},
+      {{{"DrawerLock_01", drawer + R"(2,"ParentName":"Desk_01"}})"}}, true},
+      {{{"DrawerLock_02", drawer + R"(0,"ParentName":"Desk_01"}})"}}, true},  // under another's key
+      {{{"KeyParent_01", panel + R"("Active":false})"}}, false},
+      {{{"KeyParent_01", panel + R"("Active":true})"}}, true},
+      {{{"ActivatableParentLock_01", R"({"Name":"ActivatableParentLock_01","ChildName":"Activatable_01",)"
+                                     R"("LockHolderName":"LockHolder_01"})"},
+        {"Activatable_01", R"({"Name":"Activatable_01","Active":true})"}},
+       false},
+      {{{"ActivatableParentLock_01", R"({"Name":"ActivatableParentLock_01","ChildName":"Activatable_01",)"
+                                     R"("LockHolderName":"LockHolder_01"})"},
+        {"Activatable_01", R"({"Name":"Activatable_01","Active":false})"}},
+       true},
+      {{{"Inactivatable_LockHolder_01", R"({"Name":"Inactivatable_LockHolder_01","Active":false})"}}, false},
+      {{{"Inactivatable_LockHolder_01", R"({"Name":"Inactivatable_LockHolder_01","Active":true})"}}, true},
+      {{{"Inactivatable_PassLockHolder_01", R"({"Name":"Inactivatable_PassLockHolder_01","Active":false})"}}, true},
+  };
+  for (const auto& [records, locked] : cases) {
+    CacheMd::DeleteAllContents();
+    for (const auto& [key, json] : records) StoreJson(key, json);
+    StoreJson("LockHolder_01", "{");
+    log.Clear();
+    ASSERT_OK(LockHolderVw::Start(Encrypted, Get("LockHolder_01"), "KeyDoor_01"));
+    EXPECT_EQ(IsLocked("LockHolder_01"), locked) << ::testing::PrintToString(records);
+    EXPECT_THAT(log.Errors(), ElementsAre(StartsWith("Error: Element.Start: LockHolder_01 cannot be read, ")));
   }
 }
 

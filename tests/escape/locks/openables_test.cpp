@@ -10,6 +10,7 @@
 namespace tessavel::test {
 namespace {
 
+using ::testing::ElementsAre;
 using namespace OpenableParentTyp;
 using testing::AllOf;
 using testing::EndsWith;
@@ -202,11 +203,11 @@ TEST_F(Openables, ACodeLockedOneOpensOnceItsLockHas) {
 
 TEST_F(Openables, AnAxisThatDoesNotExistFailsTheLoadWithoutAnException) {
   StoreJson("DrawerLock_01", StringMd::Replace(StoredJson("DrawerLock_01"), R"("AxisDir":1)", R"("AxisDir":7)"));
-  EXPECT_EQ(Outcome(DrawerVw::Start(Encrypted, Get("DrawerLock_01"), "Desk_01", Some{"LockHolder_01"})),
-            "Error: DrawerMd.Create: Exception: OpenStatusMd._createClosed: unreachable");
+  EXPECT_EQ(Outcome(DrawerVw::Close(Encrypted, Get("DrawerLock_01"))),
+            "Error: DrawerVw._close: Error: DrawerMd.Create: Exception: OpenStatusMd._createClosed: unreachable");
 }
 
-TEST_F(Openables, ADamagedRecordFailsItsLoadAndChangesNothing) {
+TEST_F(Openables, ADamagedRecordFailsItsLoadAndStartsOverClosed) {
   ZoomOn("Desk_01");
   const std::string sound = StoredJson("DrawerLock_01");
   const std::string cases[][3] = {
@@ -225,11 +226,15 @@ TEST_F(Openables, ADamagedRecordFailsItsLoadAndChangesNothing) {
     const std::string json = StringMd::Replace(sound, from, to);
     const std::string error = "Error: DrawerMd.Create: Error: " + why;
     StoreJson(drawer.Name(), json);
-    EXPECT_EQ(Outcome(DrawerVw::Start(Encrypted, drawer, "Desk_01", Some{"LockHolder_01"})), error);
     EXPECT_EQ(Outcome(DrawerVw::OpenOrClose(Encrypted, "Camera_01", drawer, Back, 1)),
               "Error: DrawerVw._openOrClose: " + error);
     EXPECT_EQ(StoredJson(drawer.Name()), json);
     EXPECT_TRUE(Near(drawer.Position(), {0, 0, 3}));
+    log.Clear();
+    ASSERT_OK(DrawerVw::Start(Encrypted, drawer, "Desk_01", Some{"LockHolder_01"}));
+    EXPECT_THAT(log.Errors(),
+                ElementsAre("Error: Element.Start: DrawerLock_01 cannot be read, and starts over: " + error));
+    EXPECT_EQ(StoredJson(drawer.Name()), sound);
   }
 }
 

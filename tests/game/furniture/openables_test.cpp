@@ -5,6 +5,7 @@
 #include "game/level/constants.h"
 #include "game/level/save_context.h"
 #include "game/locks/lock_holders.h"
+#include "store/cache.h"
 #include "support/inventory_fixture.h"
 
 namespace tessavel::test {
@@ -42,6 +43,21 @@ class Openables : public InventoryFixture {
     TapAndWait("KeyDoorRoom_01");
     TapAndWait("DrawerLock_01");
     TakeSounds();
+  }
+
+  /// A door panel locked with the key that lies on a shelf beside it.
+  void LoadItemLockedDoor(const std::string& fields = "") {
+    LoadWithInventory(R"(
+      - {name: Shelf_01, pos: [-0.6, 0.5, 3],
+         children: [{name: KeyDoorRoom_01, BoxCollider: {size: 0.2}, RigidBody: {kinematic: true}, KeyDoorRoomView: {}}]}
+      - name: Door_01
+        pos: [0, 0.5, 3]
+        ZoomWorkerView: {_zoomPosOffset: [0, 0.6, -2]}
+        children:
+          - {name: DoorPanelLock_Door01, BoxCollider: {size: 0.3}, DoorPanelLockView: {_doorLockedSound: Locked)" +
+                      fields + R"(},
+             children: [{name: LockHolder_01, LockHolderView: {_lockItemName: KeyDoorRoom_01}}]}
+    )");
   }
 
   /// That the drawer and its key stand at that depth.
@@ -192,16 +208,7 @@ TEST_F(Openables, ACodeLockedDrawerOpensOnlyWhenItsPanelSaysSo) {
 }
 
 TEST_F(Openables, AnItemLockedPanelSwingsOpenInItsTimeAndThenToggles) {
-  LoadWithInventory(R"(
-      - {name: Shelf_01, pos: [-0.6, 0.5, 3],
-         children: [{name: KeyDoorRoom_01, BoxCollider: {size: 0.2}, RigidBody: {kinematic: true}, KeyDoorRoomView: {}}]}
-      - name: Door_01
-        pos: [0, 0.5, 3]
-        ZoomWorkerView: {_zoomPosOffset: [0, 0.6, -2]}
-        children:
-          - {name: DoorPanelLock_Door01, BoxCollider: {size: 0.3}, DoorPanelLockView: {_doorLockedSound: Locked},
-             children: [{name: LockHolder_01, LockHolderView: {_lockItemName: KeyDoorRoom_01}}]}
-  )");
+  LoadItemLockedDoor();
   const std::string panel = "DoorPanelLock_Door01";  // the level table gives it 120 degrees and one second
   const auto yaw = [&] { return Get(panel).EulerAngles().y; };
   for (const std::string& name : {std::string("KeyDoorRoom_01"), panel, panel}) TapAndWait(name);
@@ -223,6 +230,28 @@ TEST_F(Openables, AnItemLockedPanelSwingsOpenInItsTimeAndThenToggles) {
   EXPECT_TRUE(Near(Get(panel).Forward(), engine::kForward));
   EXPECT_THAT(TakeSounds(), ElementsAre("GetItem", "Locked", "DoorOpen", "DoorClose"));
   EXPECT_THAT(log.Errors(), IsEmpty());
+}
+
+// A door that stays open once unlocked stands shut when its record starts over: one tap opens it, and it stays open.
+TEST_F(Openables, AnUnlockedDoorThatStandsShutOpensOnceMore) {
+  LoadItemLockedDoor(", _canWorkAfterUnlocked: false");
+  const std::string panel = "DoorPanelLock_Door01";
+  const auto yaw = [&] { return Get(panel).EulerAngles().y; };
+  for (const std::string& name : {std::string("KeyDoorRoom_01"), panel}) TapAndWait(name);
+  Tap("ButtonItem_0");
+  TapAndWait(panel);
+  Wait(1);
+  EXPECT_NEAR(yaw(), 120, 1e-3);
+
+  ASSERT_OK(CacheMd::WriteKeyVal(panel, "not a record"));
+  Reload();
+  EXPECT_EQ(yaw(), 0);
+  EXPECT_THAT(log.Errors(), ElementsAre(HasSubstr(panel + " cannot be read, and starts over")));
+  for (int tap = 0; tap < 3; ++tap) {
+    TapAndWait(panel);
+    Wait(1);
+  }
+  EXPECT_NEAR(yaw(), 120, 1e-3);
 }
 
 TEST_F(Openables, AMissingPieceOfTheSceneIsAnErrorLine) {

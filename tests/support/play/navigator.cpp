@@ -36,6 +36,11 @@ void GoToRoom(Session& session, int room) {
   if (RoomOf(CameraNode()) == room) return;
   LookAround(session, "the doorway", [&] { return session.Find("Door_01").has_value(); });
   session.Press("Door_01");
+  if (ZoomTarget() == &NodeNamed("Door_01")) {  // it is shut, and the camera stands before it in the bedroom
+    session.Press("DoorPanelLock_Door01");
+    Require(IsOpen("DoorPanelLock_Door01"), "the door does not open");
+    return GoToRoom(session, room);
+  }
   while (CameraMoves()) session.Step();
   Require(RoomOf(CameraNode()) == room, "the doorway does not lead into the other room");
 }

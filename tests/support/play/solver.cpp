@@ -37,6 +37,7 @@ class Solver {
     Unlock("LockHolder_Mtr01", "PcKeyboardAndMouse_01", {"PcKeyboard_01", "PcMouse_01"});
     Type("PassLockHolder_Dw_Desk01", "thyme");
     Unlock("LockHolder_Door02", "KeyDoor_01");
+    if (!IsOpen("DoorPanelLock_Door02")) Use(session_, "DoorPanelLock_Door02");  // it started over, and stands shut
 
     session_.Wait(1);                                                           // the door may still be swinging
     if (!session_.Find("ButtonClear_01")) Face(session_, 1, "ButtonClear_01");  // an open door is no close-up
@@ -159,11 +160,18 @@ class Solver {
 
 }  // namespace
 
-void Win(Session& session) {
+void Win(Session& session, std::set<std::string> startingOver) {
   ClearScreen(session);
   Solver(session).Win();
   Require(session.Scene().Name() == "Ending", "the game did not end");
-  RequireNoErrors(session);
+  for (const engine::LogLine& line : session.TakeLog()) {
+    if (!line.IsError()) continue;
+    const auto key = std::ranges::find_if(startingOver, [&](const std::string& key) {
+      return line.text.find(key + " cannot be read, and starts over") != std::string::npos;
+    });
+    Require(key != startingOver.end(), "logged an error: " + line.text);
+    startingOver.erase(key);
+  }
 }
 
 }  // namespace tessavel::test

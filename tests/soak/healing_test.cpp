@@ -1,0 +1,147 @@
+// A damaged record heals. The element whose record cannot be read says so in one error line and starts over as the
+// scene has it, with what the other records still say of it: no lock opens that was not open, no item is there twice
+// or lost, and the game can be won from there.
+
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "escape/inventory/button_item.h"
+#include "escape/locks/lock_holder.h"
+#include "game/chess/chess.h"
+#include "game/level/constants.h"
+#include "game/level/save_context.h"
+#include "soak/cases.h"
+#include "soak/damage.h"
+#include "soak/moments.h"
+#include "store/cache.h"
+#include "support/play/solver.h"
+
+namespace tessavel::test {
+namespace {
+
+/// A save of the walkthrough and which of its keys to damage.
+struct Sample {
+  std::string name;
+  std::string save;
+  std::vector<std::string> keys;
+};
+
+constexpr int kCodeLocks = 9;
+/// After this code lock, as at the start, every key is damaged; after the others a sample.
+constexpr int kWholeLock = 5;
+constexpr std::size_t kSampleSize = 12;
+
+/// The first save of a new game, and the first after each code lock has opened.
+std::vector<Sample> Samples() {
+  std::vector<Sample> samples;
+  for (const Moment& moment : Moments()) {
+    const std::set<std::string> unlocked = Diagnose(moment.save).unlocked;
+    const auto opened =
+        std::ranges::count_if(unlocked, [](const std::string& lock) { return lock.starts_with("PassLockHolder_"); });
+    if (opened != static_cast<std::ptrdiff_t>(samples.size())) continue;
+    std::vector<std::string> keys = RecordKeys(moment.save);
+    if (opened != 0 && opened != kWholeLock) {
+      std::mt19937 random(static_cast<unsigned>(opened));
+      std::ranges::shuffle(keys, random);
+      keys.resize(kSampleSize);
+    }
+    samples.push_back({opened == 0 ? "a new game" : fmt::format("code lock {}", opened), moment.save, keys});
+    if (opened == kCodeLocks) break;
+  }
+  return samples;
+}
+
+/// Where a made item leaves its parts.
+const std::map<std::string, std::vector<std::string>> kParts = {
+    {"Remote_01", {"RemoteEmpty_01", "RemoteBattery_01"}},
+    {"Screwdriver_01", {"ScrewdriverGrip_01", "ScrewdriverEdge_01"}},
+    {"PcKeyboardAndMouse_01", {"PcKeyboard_01", "PcMouse_01"}},
+};
+
+/// In how many places the item is: slots, the flat (not the pool of made items) and the lock that it opened.
+int PlacesOf(const std::string& item) {
+  int places = 0;
+  for (const Node* slot : NodeNamed(Params::ButtonItemCtrlName).Children()) {
+    places += ButtonItemVw::GetItemNameDto(Params::Context(), slot->Name()).ValueOr("") == item;
+  }
+  const Node& node = NodeNamed(item);
+  places += node.ActiveInHierarchy() && node.Parent()->Name() != "ItemPool_01";
+  for (const std::string& lock : OpenLocks()) {
+    const auto record = CheckSaveContext(Params::Context(), "", "").Bind([&](const SaveContext& context) {
+      return DataMd::LoadFromJson<LockHolderMd::LockHolderDto>(context, lock);
+    });
+    places += record.IsOk() && record.ResultValue().LockStatus.LockItemName == item;
+  }
+  return places;
+}
+
+void RequireEachItemOnce() {
+  for (const HidingPlace& place : HidingPlaces()) {
+    Require(PlacesOf(place.item) <= 1, place.item + " is there twice");
+  }
+  for (const auto& [item, parts] : kParts) {
+    const int places = PlacesOf(item);
+    Require(places <= 1, item + " is there twice");
+    for (const std::string& part : parts) {
+      Require(places == 0 || PlacesOf(part) == 0, part + " is there beside " + item + ", which it made");
+    }
+  }
+}
+
+/// Whether the element could have started and read its record, as far as the scene shows. What is hidden starts when it
+/// is shown; the squares of a solved board are disabled before they start.
+bool MayHaveStarted(Session& session, const std::string& key) {
+  const Node* node = session.Scene().Find(key);
+  if (!node || !node->ActiveInHierarchy()) return false;
+  const auto* square = session.Scene().Find<PieceCounterView>(key);
+  return !square || square->Enabled();
+}
+
+std::string StoredValue(const std::string& key) { return CacheMd::ReadValue(key).ValueOr(""); }
+
+TEST(Soak, ADamagedRecordIsLoggedOnceAndTheGameIsStillWon) {
+  const std::vector<Sample> samples = Samples();
+  ASSERT_EQ(samples.size(), kCodeLocks + 1);
+  std::vector<std::pair<const Sample*, std::string>> cases;
+  for (const Sample& sample : samples) {
+    for (const std::string& key : sample.keys) cases.emplace_back(&sample, key);
+  }
+
+  RunCases({static_cast<int>(cases.size()), 15}, [&](int number, std::mt19937& random) {
+    const auto& [sample, key] = cases.at(number);
+    const DamagedSave save = DamageRecord(sample->save, key, number, random);
+    try {
+      const Diagnosis before = Diagnose(sample->save);
+      const SavedGame game(save.text);
+      const std::string damaged = ValueIn(save.text, key);
+      Session session({.data = game.Path()});
+      RequireNoErrors(session);
+      Require(session.Find("ButtonContinue").has_value(), "Continue is not offered");
+      Continue(session);
+
+      int lines = 0;
+      for (const engine::LogLine& line : session.TakeLog()) {
+        if (!line.IsError()) continue;
+        Require(line.text.find(key + " cannot be read, and starts over") != std::string::npos,
+                "logged an error: " + line.text);
+        ++lines;
+      }
+      // A record that starts over is written anew; one that is still as damaged has not been read yet.
+      const bool started = StoredValue(key) != damaged;
+      Require(started || !MayHaveStarted(session, key), key + " has started and kept its damaged record");
+      Require(lines == (started ? 1 : 0), fmt::format("{} error lines name {}", lines, key));
+      Tally(started ? "records healed at once" : "records of hidden elements");
+
+      for (const std::string& lock : OpenLocks()) Require(before.unlocked.contains(lock), lock + " has opened");
+      RequireEachItemOnce();
+      Win(session, started ? std::set<std::string>{} : std::set{key});
+    } catch (const Failure& failure) {
+      throw Failure(sample->name + ", " + save.damage + "\n  " + failure.what());
+    }
+  });
+}
+
+}  // namespace
+}  // namespace tessavel::test
