@@ -20,6 +20,8 @@
 #include "game/panels/keypad.h"
 #include "game/switches/switches.h"
 #include "store/disk.h"
+#include "store/key_value.h"
+#include "store/texts.h"
 #include "support/play/navigator.h"
 
 namespace tessavel::test {
@@ -156,6 +158,35 @@ TEST_F(Level, WakingTheTelevisionReachesTheFileAtTheNextSavePoint) {
   Continue(session_);
   EXPECT_TRUE(IsLocked("LockHolder_TV01"));
 }
+
+/// A woken screen whose record cannot be read starts over awake: its lock is open, and would never wake it again.
+class WokenScreen : public Level {
+ protected:
+  void DamageAfterWaking(const std::string& lock, const std::string& screen) {
+    PlayUntilOpen(lock);
+    session_.Blur();
+    session_.Kill();
+    const std::string path = session_.DataPath() / "TessavelAppPref.dat";
+    Lines lines = StringMd::Split(disk::Read(path), "\n");
+    for (std::string& line : lines) {
+      if (line.starts_with(screen + "^")) line = screen + "^not a record";
+    }
+    disk::Replace(path, KeyValueMd::JoinLines(lines));
+    Continue(session_);
+    EXPECT_TRUE(NodeNamed(screen).ActiveInHierarchy());
+    const std::vector<engine::LogLine> log = session_.TakeLog();
+    EXPECT_EQ(std::ranges::count_if(log,
+                                    [&](const engine::LogLine& line) {
+                                      return line.IsError() &&
+                                             line.text.find(screen + " cannot be read") != std::string::npos;
+                                    }),
+              1);
+  }
+};
+
+TEST_F(WokenScreen, TheTelevision) { DamageAfterWaking("LockHolder_TV01", "Activatable_Canvas_TV01"); }
+
+TEST_F(WokenScreen, TheMonitor) { DamageAfterWaking("LockHolder_Mtr01", "Activatable_Canvas_Mtr01"); }
 
 /// Notes whatever a tap could reach too early. It looks in every frame, since taps count while the camera flies too.
 class Early : public Level {
