@@ -159,34 +159,50 @@ TEST_F(Level, WakingTheTelevisionReachesTheFileAtTheNextSavePoint) {
   EXPECT_TRUE(IsLocked("LockHolder_TV01"));
 }
 
-/// A woken screen whose record cannot be read starts over awake: its lock is open, and would never wake it again.
+/// A woken screen whose record cannot be read starts over awake: its lock is open, and would never wake it again. And
+/// the screen tells that the lock is open where the records of the lock and its switch parent are both lost.
 class WokenScreen : public Level {
  protected:
-  void DamageAfterWaking(const std::string& lock, const std::string& screen) {
+  void DamageAfterWaking(const std::string& lock, const std::set<std::string>& keys) {
     PlayUntilOpen(lock);
     session_.Blur();
     session_.Kill();
     const std::string path = session_.DataPath() / "TessavelAppPref.dat";
     Lines lines = StringMd::Split(disk::Read(path), "\n");
     for (std::string& line : lines) {
-      if (line.starts_with(screen + "^")) line = screen + "^not a record";
+      const std::string key = line.substr(0, line.find('^'));
+      if (keys.contains(key)) line = key + "^not a record";
     }
     disk::Replace(path, KeyValueMd::JoinLines(lines));
     Continue(session_);
-    EXPECT_TRUE(NodeNamed(screen).ActiveInHierarchy());
     const std::vector<engine::LogLine> log = session_.TakeLog();
-    EXPECT_EQ(std::ranges::count_if(log,
-                                    [&](const engine::LogLine& line) {
-                                      return line.IsError() &&
-                                             line.text.find(screen + " cannot be read") != std::string::npos;
-                                    }),
-              1);
+    for (const std::string& key : keys) {
+      EXPECT_EQ(std::ranges::count_if(log,
+                                      [&](const engine::LogLine& line) {
+                                        return line.IsError() &&
+                                               line.text.find(key + " cannot be read") != std::string::npos;
+                                      }),
+                1)
+          << key;
+    }
   }
 };
 
-TEST_F(WokenScreen, TheTelevision) { DamageAfterWaking("LockHolder_TV01", "Activatable_Canvas_TV01"); }
+TEST_F(WokenScreen, TheTelevisionStartsOverAwake) {
+  DamageAfterWaking("LockHolder_TV01", {"Activatable_Canvas_TV01"});
+  EXPECT_TRUE(NodeNamed("Activatable_Canvas_TV01").ActiveInHierarchy());
+}
 
-TEST_F(WokenScreen, TheMonitor) { DamageAfterWaking("LockHolder_Mtr01", "Activatable_Canvas_Mtr01"); }
+TEST_F(WokenScreen, TheMonitorStartsOverAwake) {
+  DamageAfterWaking("LockHolder_Mtr01", {"Activatable_Canvas_Mtr01"});
+  EXPECT_TRUE(NodeNamed("Activatable_Canvas_Mtr01").ActiveInHierarchy());
+}
+
+TEST_F(WokenScreen, TellsThatItsLockIsOpen) {
+  DamageAfterWaking("LockHolder_TV01", {"LockHolder_TV01", "ActivatableParentLock_TV01"});
+  EXPECT_FALSE(IsLocked("LockHolder_TV01"));
+  EXPECT_TRUE(NodeNamed("Activatable_Canvas_TV01").ActiveInHierarchy());
+}
 
 /// Notes whatever a tap could reach too early. It looks in every frame, since taps count while the camera flies too.
 class Early : public Level {

@@ -152,8 +152,21 @@ bool StandsOpen(const SaveContext& context, const std::string& lockName) {
 
 /// A lock that starts over is locked, unless it stands open in the other records: it never opens by itself, and a
 /// lock whose panel is already solved and gone does not stay shut for good.
-Result<LockHolderMd::LockHolder> TakeBack(const SaveContext& context, const LockHolderMd::LockHolder& locked) {
-  if (!StandsOpen(context, locked.Name.Value)) return locked;
+/// Whether a switch right below a switch parent above the lock is on. Such a parent turns it on only as its lock opens,
+/// so it tells even where the parent's own record is lost.
+bool IsWokenAbove(const SaveContext& context, const Node& lockTf) {
+  for (const Node* above = lockTf.Parent(); above; above = above->Parent()) {
+    if (!above->Name().starts_with("ActivatableParentLock_")) continue;
+    for (const Node* child : above->Children()) {
+      if (child->Name().starts_with("Activatable_") && IsShown(context, child->Name())) return true;
+    }
+  }
+  return false;
+}
+
+Result<LockHolderMd::LockHolder> TakeBack(const SaveContext& context, const Node& lockTf,
+                                          const LockHolderMd::LockHolder& locked) {
+  if (!StandsOpen(context, locked.Name.Value) && !IsWokenAbove(context, lockTf)) return locked;
   return LockHolderPr::Unlock(locked, LockStatusMd::LockItemName(locked.LockStatus));
 }
 
@@ -164,7 +177,10 @@ Result<LockHolderMd::LockHolder> Start(const SaveContextDto& contextDto, const N
   TRY_LET(context, CheckSaveContext(contextDto, ModuleName, "Start"));
   const std::string& name = transform.Name();
   const auto create = [&] { return LockHolderPr::Create(name, {LockStatusMd::LockStatE::Locked, name, itemNameDto}); };
-  return LoadOrCreate(context, name, LockHolderPr::Load, create, TakeBack);
+  const auto takeBack = [&](const SaveContext&, const LockHolderMd::LockHolder& locked) {
+    return TakeBack(context, transform, locked);
+  };
+  return LoadOrCreate(context, name, LockHolderPr::Load, create, takeBack);
 }
 
 Result<bool> IsLocked(const SaveContextDto& contextDto, const std::string& lockHolderNameDto) {
