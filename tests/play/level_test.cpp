@@ -198,6 +198,11 @@ TEST_F(WokenScreen, TheMonitorStartsOverAwake) {
   EXPECT_TRUE(NodeNamed("Activatable_Canvas_Mtr01").ActiveInHierarchy());
 }
 
+TEST_F(WokenScreen, OpensNoCodeLockOnIt) {
+  DamageAfterWaking("LockHolder_TV01", {"PassLockHolder_DwTop_TM01"});
+  EXPECT_TRUE(IsLocked("PassLockHolder_DwTop_TM01"));
+}
+
 TEST_F(WokenScreen, TellsThatItsLockIsOpen) {
   DamageAfterWaking("LockHolder_TV01", {"LockHolder_TV01", "ActivatableParentLock_TV01"});
   EXPECT_FALSE(IsLocked("LockHolder_TV01"));

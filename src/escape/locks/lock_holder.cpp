@@ -152,10 +152,13 @@ bool StandsOpen(const SaveContext& context, const std::string& lockName) {
 
 /// A lock that starts over is locked, unless it stands open in the other records: it never opens by itself, and a
 /// lock whose panel is already solved and gone does not stay shut for good.
-/// Whether a switch right below a switch parent above the lock is on. Such a parent turns it on only as its lock opens,
-/// so it tells even where the parent's own record is lost.
+/// Whether a switch right below the switch parent that the lock keeps is on. Such a parent turns it on only as its lock
+/// opens, so it tells even where the parent's own record is lost. A lock inside the switch, such as a code lock on a
+/// screen, is not the parent's.
 bool IsWokenAbove(const SaveContext& context, const Node& lockTf) {
+  if (!lockTf.Name().starts_with("LockHolder_")) return false;
   for (const Node* above = lockTf.Parent(); above; above = above->Parent()) {
+    if (above->Name().starts_with("Activatable_")) return false;
     if (!above->Name().starts_with("ActivatableParentLock_")) continue;
     for (const Node* child : above->Children()) {
       if (child->Name().starts_with("Activatable_") && IsShown(context, child->Name())) return true;
