@@ -48,7 +48,13 @@ if [ -z "$box" ]; then
   result=1
   kill $game 2>/dev/null
 else
-  xdotool windowfocus --sync "$box" key Return
+  # A busy machine may show the box before it takes keys: press Return until the game is gone, a minute at most.
+  for _ in $(seq 200); do
+    kill -0 $game 2>/dev/null || break
+    xdotool windowfocus "$box" key Return 2>/dev/null
+    sleep 0.3
+  done
+  kill $game 2>/dev/null
 fi
 wait $game
 status=$?
