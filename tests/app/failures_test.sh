@@ -51,7 +51,9 @@ else
   # A busy machine may show the box before it takes keys: press Return until the game is gone, a minute at most.
   for _ in $(seq 200); do
     kill -0 $game 2>/dev/null || break
-    xdotool windowfocus "$box" key Return 2>/dev/null
+    for window in $(xdotool search --onlyvisible --maxdepth 1 "" 2>/dev/null | grep -vx "$root"); do
+      xdotool windowfocus "$window" key Return 2>/dev/null
+    done
     sleep 0.3
   done
   kill $game 2>/dev/null
