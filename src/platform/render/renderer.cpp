@@ -134,6 +134,7 @@ class Renderer::Impl {
     const glm::vec4 background(glm::vec3(ToVector(picture.background)), 1);
     const bool sampled = std::ranges::any_of(picture.passes, HasDepth);
     sampled ? buffers_->BeginSamples(background) : buffers_->BeginPicture(background);
+    glFlush();  // a software driver then clears while the first pass is looked at
     for (const engine::CameraPass& pass : picture.passes) {
       for (const engine::DrawnCanvas& canvas : pass.backdrops) widgets.AddOnScreen(canvas);
       flat_.Flush(gl::Mode::BlendedOnTop);
@@ -150,6 +151,7 @@ class Renderer::Impl {
     typesetter_.Trim();
     if (glGetError() == GL_OUT_OF_MEMORY) throw std::runtime_error("The graphics driver is out of memory");
     particleArea_ = ParticleArea(picture);  // as this frame's cameras saw them
+    if (solids_.LeftOutShowed()) return Compose(scene, size, overlay, true);
     return true;
   }
 
@@ -168,7 +170,7 @@ class Renderer::Impl {
   void DrawPass(const engine::CameraPass& pass, const View& view, WidgetPainter& widgets) {
     SolidWorld& world = worlds_[pass.camera];
     const Sighting& sighting = LookAndLight(world, view);
-    solids_.Draw(sighting, view, atlas_->Texture(), pictures_);
+    solids_.Draw(sighting, view, atlas_->Texture(), pictures_, workers_);
 
     // Canvases and particles take their turn among the clear solids, from far to near.
     std::multimap<float, std::function<void()>, std::greater<>> flats;

@@ -154,18 +154,22 @@ TEST_F(RendererTest, AWallHidesAndShadesWhatIsBehindItButNotWhatShowsThroughItsD
   EXPECT_TRUE(Near(Shoot().At({0, 0, 4}), Green));
 }
 
-TEST_F(RendererTest, DrawsWhatComesOutFromBehindSomethingWhileTheCameraStandsStill) {
+TEST_F(RendererTest, DrawsWhatComesOutFromBehindSomethingInTheFirstFrameThatShowsIt) {
+  // While the camera stands still, and when it moves.
   const std::function<void()> changes[] = {
       [&] { Scene().Find("Ball")->SetActive(false); },
       [&] {
         Scene().Find("Crate")->SetPosition({0, 2, 6});
+      },
+      [&] {
+        Scene().Find("Eye")->SetPosition({0, 1.6f, 0});
       },
   };
   for (const auto& change : changes) {
     SCOPED_TRACE(&change - changes);
     // A ball is nothing that the renderer itself looks behind, so only what the driver finds hides the crate.
     Open(R"(
-- {Camera: {}}
+- {name: Eye, Camera: {}}
 - {name: Ball, pos: [0, 0, 3], shapes: [{sphere: 0.6, mat: {color: "#0000ff", glow: 1}}]}
 - {name: Crate, pos: [0, 0, 6], shapes: [{box: 0.3, mat: {color: "#00ff00", glow: 1}}]}
 )");

@@ -13,6 +13,10 @@ namespace {
 
 /// Below this a highlight would hardly show, and the cheaper shader is used.
 constexpr float LeastGloss = 0.25f;
+/// So many indices are sent between flushes. A software driver draws nothing before a flush; with one every few
+/// thousand triangles its threads draw while the rest is still being sent. Each flush it has not drawn yet holds
+/// memory, so they are not more frequent.
+constexpr size_t IndicesPerFlush = 20'000;
 
 // Colours and light are both kept as about the square root of their energy, so their product needs no conversion.
 constexpr const char* Shader = R"(
@@ -191,7 +195,17 @@ SolidPainter::Batch SolidPainter::BatchOf(const SeenSolid& seen, PictureCache& p
   return batch;
 }
 
-void SolidPainter::Append(const Sighting& sighting, const SeenSolid& seen) {
+SolidPainter::Place SolidPainter::SizeOf(const Sighting& sighting, const SeenSolid& seen) {
+  const Mesh& mesh = seen.Shown->Surface;
+  Place size;
+  for (const SeenPatch& patch : sighting.PatchesOf(seen)) {
+    size.Vertex += mesh.VerticesOf(mesh.Patches[patch.Index]).size();
+    size.Index += patch.IndexCount;
+  }
+  return size;
+}
+
+void SolidPainter::Fill(const Sighting& sighting, const SeenSolid& seen, Place place) {
   const Solid& solid = *seen.Source;
   const engine::Material& material = solid.Shape->material;
   const Mesh& mesh = seen.Shown->Surface;
@@ -201,10 +215,12 @@ void SolidPainter::Append(const Sighting& sighting, const SeenSolid& seen) {
   const glm::mat3 turn = glossy || lamp ? glm::inverseTranspose(axes) : axes;
   const glm::vec4 color = ToVector(material.color) * glm::vec4(1, 1, 1, material.opacity);
   Vertex vertex{.Color = glm::clamp(color, 0.f, 1.f) * 255.f + 0.5f, .NormalAndGloss{}, .Glow = material.glow};
+  Vertex* vertexOut = vertices_.data() + place.Vertex;
+  uint32_t* indexOut = indices_.data() + place.Index;
 
   for (const SeenPatch& seenPatch : sighting.PatchesOf(seen)) {
     const Patch& patch = mesh.Patches[seenPatch.Index];
-    const auto base = static_cast<uint32_t>(vertices_.size());
+    const auto base = static_cast<uint32_t>(vertexOut - vertices_.data());
     const glm::vec2 corner = glm::vec2(seen.Shown->LightMaps[seenPatch.Index].Corner) + 0.5f;
     const glm::vec2 lastTexel = corner + glm::vec2(mesh.TexelsOf(patch) - 1);
     vertex.LightLimits = {corner / glm::vec2(LightAtlas::Size), lastTexel / glm::vec2(LightAtlas::Size)};
@@ -220,10 +236,10 @@ void SolidPainter::Append(const Sighting& sighting, const SeenSolid& seen) {
             glm::dot(glm::normalize(turn * source.Normal), glm::normalize(view_.Eye - vertex.Position));
         vertex.Glow = material.glow * (0.85f + 0.25f * facing);
       }
-      vertices_.push_back(vertex);
+      *vertexOut++ = vertex;
     }
     for (const uint32_t index : std::span(sighting.Indices).subspan(seenPatch.FirstIndex, seenPatch.IndexCount)) {
-      indices_.push_back(base + index);
+      *indexOut++ = base + index;
     }
   }
 }
@@ -257,7 +273,8 @@ SolidPainter::Span SolidPainter::AppendBox(const Sighting& sighting, const SeenS
   return {first, indices_.size() - first};
 }
 
-void SolidPainter::Draw(const Sighting& sighting, const View& view, GLuint lightAtlas, PictureCache& pictures) {
+void SolidPainter::Draw(const Sighting& sighting, const View& view, GLuint lightAtlas, PictureCache& pictures,
+                        WorkerPool& workers) {
   view_ = view;
   Seen& seen = views_[&sighting];
   ReadSurvey(seen);
@@ -281,20 +298,26 @@ void SolidPainter::Draw(const Sighting& sighting, const View& view, GLuint light
     return !boxable(batch) || !seen.Hidden.contains(batch.First->Source);
   });
 
-  vertices_.clear();
-  indices_.clear();
+  // The batches are laid out first, and then the solids' vertices are filled in on all cores.
   batches_.clear();
   firstSuspect_ = firstClear_ = SIZE_MAX;
+  std::vector<Place> places;
+  Place end;
   for (auto single = singles.begin(); single != singles.end(); ++single) {
     if (single == suspects) firstSuspect_ = batches_.size();
     if (single == clear) firstClear_ = batches_.size();
     if (batches_.empty() || single == suspects || single->Kind == Cover::Clear ||
         batches_.back().Features != single->Features || batches_.back().Picture != single->Picture) {
-      batches_.emplace_back(*single).FirstIndex = indices_.size();
+      batches_.emplace_back(*single).FirstIndex = end.Index;
     }
-    Append(sighting, *single->First);
-    batches_.back().IndexCount = indices_.size() - batches_.back().FirstIndex;
+    places.push_back(end);
+    const Place size = SizeOf(sighting, *single->First);
+    end = {end.Vertex + size.Vertex, end.Index + size.Index};
+    batches_.back().IndexCount = end.Index - batches_.back().FirstIndex;
   }
+  vertices_.resize(end.Vertex);
+  indices_.resize(end.Index);
+  workers.ForEach(singles.size(), [&](size_t i) { Fill(sighting, *singles[i].First, places[i]); });
   firstClear_ = std::min(firstClear_, batches_.size());
   firstSuspect_ = std::min(firstSuspect_, firstClear_);
   Span suspectBoxes{indices_.size(), 0};
@@ -310,23 +333,37 @@ void SolidPainter::Draw(const Sighting& sighting, const View& view, GLuint light
   glBindTexture(GL_TEXTURE_2D, lightAtlas);
   glActiveTexture(GL_TEXTURE0);
   for (next_ = 0; next_ < firstSuspect_;) DrawNext();
-  if (firstSuspect_ < firstClear_ && AnyShows(suspectBoxes)) {
-    while (next_ < firstClear_) DrawNext();
-    seen.Hidden.clear();
-    seen.Surveyed = false;
+  if (firstSuspect_ < firstClear_) {
+    UseBoxes();
+    gl::Query query = Ask(suspectBoxes);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    if (still) {
+      // What was hidden from a camera at rest most likely still is. Waiting for the answer would keep the driver's
+      // threads idle while the rest is sent, so it is read once the frame is done (see LeftOutShowed).
+      leftOut_.emplace_back(&seen, std::move(query));
+    } else if (Showed(query)) {
+      while (next_ < firstClear_) DrawNext();
+      Unhide(seen);
+    }
   }
   next_ = firstClear_;
 
   if (surveyed.empty()) return;
   UseBoxes();
-  for (const auto& [solid, boxes] : surveyed) {
-    const auto& [_, query] = seen.Survey.emplace_back(solid, gl::Query());
-    glBeginQuery(GL_ANY_SAMPLES_PASSED, query);
-    stream_.Draw(boxes.First, boxes.Count);
-    glEndQuery(GL_ANY_SAMPLES_PASSED);
-  }
+  for (const auto& [solid, boxes] : surveyed) seen.Survey.emplace_back(solid, Ask(boxes));
   glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
   seen.Surveyed = true;
+}
+
+bool SolidPainter::LeftOutShowed() {
+  bool showed = false;
+  for (auto& [seen, query] : leftOut_) {
+    if (!Showed(query)) continue;
+    Unhide(*seen);
+    showed = true;
+  }
+  leftOut_.clear();
+  return showed;
 }
 
 void SolidPainter::UseBoxes() const {
@@ -337,16 +374,23 @@ void SolidPainter::UseBoxes() const {
   glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
 }
 
-bool SolidPainter::AnyShows(Span boxes) {
-  UseBoxes();
-  const gl::Query query;
+gl::Query SolidPainter::Ask(Span boxes) const {
+  gl::Query query;
   glBeginQuery(GL_ANY_SAMPLES_PASSED, query);
   stream_.Draw(boxes.First, boxes.Count);
   glEndQuery(GL_ANY_SAMPLES_PASSED);
-  glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+  return query;
+}
+
+bool SolidPainter::Showed(const gl::Query& query) {
   GLuint shows = GL_TRUE;
   glGetQueryObjectuiv(query, GL_QUERY_RESULT, &shows);
   return shows != GL_FALSE;
+}
+
+void SolidPainter::Unhide(Seen& seen) {
+  seen.Hidden.clear();
+  seen.Surveyed = false;
 }
 
 void SolidPainter::ReadSurvey(Seen& seen) const {
@@ -392,6 +436,10 @@ void SolidPainter::DrawNext() {
   glBindTexture(GL_TEXTURE_2D, batch.Picture);
   gl::SetMode(batch.Kind == Cover::Opaque ? gl::Mode::Opaque : gl::Mode::BlendedInDepth);
   stream_.Draw(batch.FirstIndex, batch.IndexCount);
+  unflushed_ += batch.IndexCount;
+  if (unflushed_ < IndicesPerFlush) return;
+  glFlush();
+  unflushed_ = 0;
 }
 
 }  // namespace tessavel::platform

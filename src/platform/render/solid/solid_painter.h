@@ -9,6 +9,7 @@
 
 #include "platform/render/gl/objects.h"
 #include "platform/render/gl/picture_cache.h"
+#include "platform/render/light/worker_pool.h"
 
 #include "platform/render/solid/solid.h"
 #include "platform/render/view.h"
@@ -20,21 +21,29 @@ namespace tessavel::platform {
 ///
 /// With several samples to a pixel the software driver shades every fragment, even one behind what is drawn already.
 /// So once a camera has come to rest, the painter asks the driver which solids nothing shows of, such as what lies in
-/// a closed drawer. From then on those wait until the rest is drawn, and are drawn only if a box around them would
-/// show. So the picture is the same, and a frame of a room takes a tenth less work.
+/// a closed drawer. From then on those are left out, and a box around them is drawn after the other opaque solids to
+/// ask whether they would show. A camera that has moved waits for the answer and draws them if so. A camera at rest
+/// reads it when the frame is done, which is then drawn again if any would have shown. So the picture is the same,
+/// and a frame of a room takes a tenth less work.
 class SolidPainter {
  public:
   SolidPainter();
 
   /// Draws the opaque solids and those with holes. The clear ones wait for DrawClearBeyond.
-  void Draw(const Sighting& sighting, const View& view, GLuint lightAtlas, PictureCache& pictures);
+  void Draw(const Sighting& sighting, const View& view, GLuint lightAtlas, PictureCache& pictures, WorkerPool& workers);
   bool HasClearBeyond(float distance) const { return next_ < batches_.size() && batches_[next_].Distance >= distance; }
   /// Draws the waiting solids that are at least that far away, the farthest first.
   void DrawClearBeyond(float distance);
   /// Compiles one more of its shaders ahead of their use. Returns false when none was left.
   bool Prepare();
+  /// Whether a solid that a camera at rest left out of this frame, as hidden, would have shown after all. The frame
+  /// must then be drawn again, and that camera draws everything until it has looked again.
+  bool LeftOutShowed();
   /// Drops what it knows of the cameras' views, as when another scene is shown.
-  void Forget() { views_.clear(); }
+  void Forget() {
+    leftOut_.clear();
+    views_.clear();
+  }
 
  private:
   enum class Cover { Opaque, Holed, Clear };
@@ -73,17 +82,29 @@ class SolidPainter {
     size_t Count = 0;
   };
 
+  /// Where a solid's vertices and indices start in the stream, or how many there are of them.
+  struct Place {
+    size_t Vertex = 0;
+    size_t Index = 0;
+  };
+
   Batch BatchOf(const SeenSolid& seen, PictureCache& pictures) const;
-  void Append(const Sighting& sighting, const SeenSolid& seen);
-  /// Appends the faces that face the eye of a box a little larger than what Append would draw of the solid, so that
+  static Place SizeOf(const Sighting& sighting, const SeenSolid& seen);
+  /// Writes the solid's vertices and indices from that place on.
+  void Fill(const Sighting& sighting, const SeenSolid& seen, Place place);
+  /// Appends the faces that face the eye of a box a little larger than what Fill would draw of the solid, so that
   /// they show wherever the solid would.
   Span AppendBox(const Sighting& sighting, const SeenSolid& seen);
   const gl::Program& ProgramFor(int features);
   void DrawNext();
-  /// Whether anything of those boxes would show in front of what is drawn.
-  bool AnyShows(Span boxes);
   /// Sets up drawing of boxes that change nothing but the answers of queries.
   void UseBoxes() const;
+  /// Asks whether anything of those boxes would show in front of what is drawn.
+  gl::Query Ask(Span boxes) const;
+  /// Waits for the answer.
+  static bool Showed(const gl::Query& query);
+  /// Forgets what was hidden from that camera.
+  static void Unhide(Seen& seen);
   void ReadSurvey(Seen& seen) const;
 
   gl::Stream stream_;
@@ -92,11 +113,14 @@ class SolidPainter {
   std::vector<uint32_t> indices_;
   std::vector<Batch> batches_;
   size_t next_ = 0;
+  size_t unflushed_ = 0;     ///< indices drawn since the last flush
   size_t firstSuspect_ = 0;  ///< the first batch of solids that were hidden; they are drawn only if they show
   size_t firstClear_ = 0;
   View view_;
   gl::Program boxes_;
   std::map<const Sighting*, Seen> views_;
+  /// For each camera at rest that left out solids in this frame, whether boxes around them show.
+  std::vector<std::pair<Seen*, gl::Query>> leftOut_;
 };
 
 }  // namespace tessavel::platform

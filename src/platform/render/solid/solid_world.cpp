@@ -190,15 +190,17 @@ void SolidWorld::FindSolids(const View& view) {
   std::erase_if(seen, hidden);
 }
 
-void SolidWorld::FindPatches(const View& view) {
-  std::vector<uint32_t>& indices = sighting_.Indices;
-  indices.clear();
-  sighting_.Patches.clear();
-  for (SeenSolid& seen : sighting_.Solids) {
+void SolidWorld::FindPatches(const View& view, WorkerPool& workers) {
+  // Each solid's faces that face the eye are found on all cores, then joined in order.
+  facing_.resize(std::max(facing_.size(), sighting_.Solids.size()));
+  workers.ForEach(sighting_.Solids.size(), [&](size_t s) {
+    const SeenSolid& seen = sighting_.Solids[s];
+    auto& [patches, indices] = facing_[s];
+    patches.clear();
+    indices.clear();
     const Mesh& mesh = seen.Shown->Surface;
     const glm::mat3 axes(seen.Source->World);
     const glm::vec3 eye = glm::inverse(axes) * (view.Eye - glm::vec3(seen.Source->World[3]));
-    seen.FirstPatch = static_cast<uint32_t>(sighting_.Patches.size());
     for (uint32_t p = 0; p < mesh.Patches.size(); ++p) {
       const std::span v = mesh.VerticesOf(mesh.Patches[p]);
       const std::span all = mesh.IndicesOf(mesh.Patches[p]);
@@ -206,13 +208,25 @@ void SolidWorld::FindPatches(const View& view) {
       for (size_t i = 0; i < all.size(); i += 3) {
         const glm::vec3 a = v[all[i]].Position;
         if (glm::dot(glm::cross(v[all[i + 1]].Position - a, v[all[i + 2]].Position - a), eye - a) > 0) {
-          for (size_t corner = i; corner < i + 3; ++corner) indices.push_back(all[corner]);
+          indices.insert(indices.end(), all.begin() + i, all.begin() + i + 3);
         }
       }
-      if (indices.size() > first)
-        sighting_.Patches.push_back({p, first, static_cast<uint32_t>(indices.size()) - first});
+      if (indices.size() > first) patches.push_back({p, first, static_cast<uint32_t>(indices.size()) - first});
     }
-    seen.PatchCount = static_cast<uint32_t>(sighting_.Patches.size()) - seen.FirstPatch;
+  });
+  sighting_.Indices.clear();
+  sighting_.Patches.clear();
+  for (size_t s = 0; s < sighting_.Solids.size(); ++s) {
+    SeenSolid& seen = sighting_.Solids[s];
+    const auto& [patches, indices] = facing_[s];
+    seen.FirstPatch = static_cast<uint32_t>(sighting_.Patches.size());
+    seen.PatchCount = static_cast<uint32_t>(patches.size());
+    const auto offset = static_cast<uint32_t>(sighting_.Indices.size());
+    for (SeenPatch patch : patches) {
+      patch.FirstIndex += offset;
+      sighting_.Patches.push_back(patch);
+    }
+    sighting_.Indices.insert(sighting_.Indices.end(), indices.begin(), indices.end());
   }
 }
 
@@ -241,7 +255,7 @@ const Sighting& SolidWorld::Look(const View& view, float coarseness, WorkerPool&
     rendition.LightMaps.resize(rendition.Surface.Patches.size());
   });
   for (const SeenSolid* seen : unbuilt) vertices_ += seen->Shown->Surface.Vertices.size();
-  FindPatches(view);
+  FindPatches(view, workers);
   return sighting_;
 }
 

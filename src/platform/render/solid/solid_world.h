@@ -55,7 +55,7 @@ class SolidWorld {
   template <typename Affected>
   Aabb MarkStale(const Affected& affected);  // returns the part of the screen that it touched
   void FindSolids(const View& view);
-  void FindPatches(const View& view);
+  void FindPatches(const View& view, WorkerPool& workers);
   void Trim();
 
   std::unordered_map<const engine::Mesh*, Model> models_;
@@ -65,6 +65,8 @@ class SolidWorld {
   OccluderTree occluders_;
   Sight sight_;
   Sighting sighting_;
+  /// For each solid in sight, its patches and faces that face the eye, as FindPatches gathers them.
+  std::vector<std::pair<std::vector<SeenPatch>, std::vector<uint32_t>>> facing_;
   uint64_t frame_ = 0;
   size_t vertices_ = 0;  ///< in all renditions, or somewhat more
 };
