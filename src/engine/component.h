@@ -53,6 +53,8 @@ class Component {
   Scene& GetScene() const;
   /// The node's name.
   const std::string& Name() const;
+  /// The name under which the scene file gave the component, or the class's own where code added it.
+  const std::string& TypeName() const { return type_name_; }
 
   bool Enabled() const { return enabled_; }
   void SetEnabled(bool enabled);
@@ -95,6 +97,7 @@ class Component {
   friend class SceneBuilder;
 
   Node* node_ = nullptr;
+  std::string type_name_;
   int order_ = 0;
   std::size_t index_ = 0;  // in scene order
   bool enabled_ = true;

@@ -8,6 +8,7 @@
 #include "engine/component.h"
 #include "engine/layers.h"
 #include "engine/math.h"
+#include "engine/type_name.h"
 
 namespace tessavel::engine {
 
@@ -122,7 +123,9 @@ class Node {
   /// On an active node of a running scene, the component is created and enabled before this returns.
   template <class T, class... Args>
   T& AddComponent(Args&&... args) {
-    return static_cast<T&>(Attach(std::make_unique<T>(std::forward<Args>(args)...), T::ExecutionOrder));
+    auto component = std::make_unique<T>(std::forward<Args>(args)...);
+    component->type_name_ = TypeNameOf<T>();
+    return static_cast<T&>(Attach(std::move(component), T::ExecutionOrder));
   }
 
  private:

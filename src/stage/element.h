@@ -18,8 +18,6 @@
 
 namespace tessavel::inline StageLib::inline Components {
 
-inline constexpr std::string_view ElementModuleName = "Element";
-
 /// What a presenter operation gives. `ViewArgs` are what its view action works on.
 template <class Model, class... ViewArgs>
 struct Transition {
@@ -69,35 +67,29 @@ DataMd::ViewAction<Args...> ViewInOrder(const DataMd::ViewAction<Args...>& first
   }};
 }
 
-/// The Load of the presenter `moduleName`: reads the `Dto` stored under `name` and validates it with `create`. A record
-/// that lacks a member, or that belongs under another key, is an error: the one was damaged, and the other would give
-/// this element another's state, and be saved over that one.
+/// The Load of the presenter `moduleName`: reads the `Dto` stored under `name` and validates it with `create`. A member
+/// that the record lacks is left empty. A record that belongs under another key is an error: it would give this element
+/// another's state, and be saved over that one.
 template <class Dto, class Create>
 auto LoadElement(std::string_view moduleName, const SaveContext& context, const std::string& name, Create create) {
-  return DataMd::LoadWholeFromJson<Dto>(context, name).Bind(create).TeeBind([&](const auto& model) -> Result<Unit> {
+  return DataMd::LoadFromJson<Dto>(context, name).Bind(create).TeeBind([&](const auto& model) -> Result<Unit> {
     if (model.Name.Value == name) return Unit{};
-    return CreateErrMsg(moduleName, "Load", name + " holds the record of " + model.Name.Value);
+    return CreateErrMsg(moduleName, "Load", name + " holds the record of " + Quote(model.Name.Value));
   });
 }
 
-/// What an element that starts over takes back from the other records of the store: given the model that its scene
-/// object gives, the model to store. The plain one takes nothing back.
-struct TakeNothingBack {
-  template <class Model>
-  Result<Model> operator()(const SaveContext& /*context*/, const Model& model) const {
-    return model;
-  }
-};
-
-/// Writes the one error line of a record that cannot be read, which names the key and the reason.
-void LogStartingOver(const std::string& name, const EMsg& why);
+/// What an element whose stored record is there but cannot be read does instead: given the model that its scene object
+/// gives and the reason, the model to store. The scene component that starts the element says what it is.
+template <class Model>
+using StartOver = Func<Result<Model>(const Model& fresh, const EMsg& why)>;
 
 /// How an element starts: `load(context, name)` if the store has it, else `create()`, which is saved at once.
-/// A record that is there but cannot be read is logged and replaced: the element starts over from its scene object,
-/// with what `takeBack(context, model)` finds of it in the other records. If the scene object gives no element either,
-/// the load's failure is the result. Only the start replaces a record; every other operation fails on it.
-template <class Load, class Create, class TakeBack = TakeNothingBack>
-auto LoadOrCreate(const SaveContext& context, const std::string& name, Load load, Create create, TakeBack takeBack = {})
+/// A record that is there but cannot be read is replaced with what `startOver` makes of the scene object's model. If
+/// the scene object gives no element either, the load's failure is the result. Only the start replaces a record; every
+/// other operation fails on it.
+template <class Load, class Create>
+auto LoadOrCreate(const SaveContext& context, const std::string& name, Load load, Create create,
+                  const StartOver<std::remove_cvref_t<decltype(create().ResultValue())>>& startOver)
     -> decltype(create()) {
   using Model = std::remove_cvref_t<decltype(create().ResultValue())>;
   const auto save = [&](const Model& model) { return SaveElement(context, model); };
@@ -106,29 +98,7 @@ auto LoadOrCreate(const SaveContext& context, const std::string& name, Load load
   if (loaded.IsOk()) return loaded;
   const Result<Model> created = create();
   if (created.IsError()) return loaded;  // the scene object is at fault, not the record
-  LogStartingOver(name, loaded.ErrorValue());
-  return takeBack(context, created.ResultValue()).TeeBind(save);
-}
-
-/// The records of the store that read as a `Dto` and stand under their own name: what a take-back looks through.
-/// Partial forms are fine; the members that a record has and `Dto` lacks are passed over.
-template <class Dto>
-std::vector<Dto> ReadableRecords(const SaveContext& context) {
-  std::vector<Dto> records;
-  for (const std::string& key : DataMd::Keys(context.PathOp)) {
-    const Result<Dto> record = DataMd::LoadFromJson<Dto>(context, key);
-    if (record.IsOk() && record.ResultValue().Name == key) records.push_back(record.ResultValue());
-  }
-  return records;
-}
-
-/// The readable record under `name`, if it is one.
-template <class Dto>
-Option<Dto> ReadableRecord(const SaveContext& context, const std::string& name) {
-  if (!DataMd::ContainsKey(context.PathOp, name)) return None{};
-  const Result<Dto> record = DataMd::LoadFromJson<Dto>(context, name);
-  if (record.IsError() || record.ResultValue().Name != name) return None{};
-  return Some{record.ResultValue()};
+  return startOver(created.ResultValue(), loaded.ErrorValue()).TeeBind(save);
 }
 
 /// Runs the save action, and gives the next model.

@@ -57,12 +57,6 @@ Result<T> LoadFromJson(const SaveContext& context, std::string_view key) {
   return detail::_loadFromJson(context, key).Bind(JsonConvertMd::FromJson<T>);
 }
 
-/// The same, but a record that lacks a member fails too.
-template <Record T>
-Result<T> LoadWholeFromJson(const SaveContext& context, std::string_view key) {
-  return detail::_loadFromJson(context, key).Bind(JsonConvertMd::FromWholeJson<T>);
-}
-
 /// Replaces the file with the whole store, one line to an entry.
 Result<Unit> WriteCacheToFile(const Path& path, bool sort);
 Result<Unit> AppendCacheToFile(const Path& path, bool sort);

@@ -107,10 +107,6 @@ std::optional<Reader> Reader::FindMember(const char* name) const {
   return Reader(&*found, name);
 }
 
-void Reader::MissingMember(const char* name) const {
-  throw std::invalid_argument(fmt::format("{} has no member {}", _name, name));
-}
-
 std::vector<Reader> Reader::Elements() const {
   Require(In(_value).is_array() || In(_value).is_null(), "a list");
   std::vector<Reader> elements;

@@ -52,8 +52,6 @@ class Reader {
   void RequireObject() const;
   /// Looks the name up once, where asking whether there is such a member and then for it would look twice.
   std::optional<Reader> FindMember(const char* name) const;
-  /// Throws: the object lacks the member.
-  [[noreturn]] void MissingMember(const char* name) const;
   std::vector<Reader> Elements() const;
 
  private:
@@ -87,25 +85,20 @@ void Write(Writer json, const T& value) {
   }
 }
 
-/// `whole`: a missing member of a record fails, where it would be left at its empty value.
 template <class T>
-T Read(Reader json, bool whole) {
+T Read(Reader json) {
   T value{};
   if constexpr (Record<T>) {
     json.RequireObject();
     ForEachMember<T>([&]<class M>(const char* name, M T::*member) {
-      if (const std::optional<Reader> found = json.FindMember(name)) {
-        value.*member = Read<M>(*found, whole);
-      } else if (whole) {
-        json.MissingMember(name);
-      }
+      if (const std::optional<Reader> found = json.FindMember(name)) value.*member = Read<M>(*found);
     });
   } else if constexpr (List<T>) {
     std::vector<typename T::value_type> elements;
-    for (const Reader element : json.Elements()) elements.push_back(Read<typename T::value_type>(element, whole));
+    for (const Reader element : json.Elements()) elements.push_back(Read<typename T::value_type>(element));
     value = std::move(elements);
   } else if constexpr (std::is_enum_v<T>) {
-    value = T{Read<std::underlying_type_t<T>>(json, whole)};
+    value = T{Read<std::underlying_type_t<T>>(json)};
   } else if constexpr (Integer<T> && std::is_signed_v<T>) {
     value = static_cast<T>(json.GetSigned(std::numeric_limits<T>::min(), std::numeric_limits<T>::max()));
   } else if constexpr (Integer<T>) {
@@ -128,15 +121,7 @@ Result<std::string> ToJson(const T& target) {
 template <Record T>
 Result<T> FromJson(std::string_view json) {
   T record{};
-  TRY(detail::Reader::Run(json, [&](detail::Reader root) { record = detail::Read<T>(root, false); }));
-  return record;
-}
-
-/// The same, but a record or nested record that lacks a member fails as well: what its writer gave has been damaged.
-template <Record T>
-Result<T> FromWholeJson(std::string_view json) {
-  T record{};
-  TRY(detail::Reader::Run(json, [&](detail::Reader root) { record = detail::Read<T>(root, true); }));
+  TRY(detail::Reader::Run(json, [&](detail::Reader root) { record = detail::Read<T>(root); }));
   return record;
 }
 

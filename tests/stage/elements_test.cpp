@@ -3,12 +3,14 @@
 #include "stage/ui/button.h"
 #include "stage/ui/image.h"
 #include "support/stage_fixture.h"
+#include "support/starting_over.h"
 
 namespace tessavel::test {
 namespace {
 
 using ButtonCtrlVw::ZoomMode;
 using testing::ElementsAre;
+using testing::IsEmpty;
 using testing::StartsWith;
 
 class Buttons : public StageFixture {
@@ -24,7 +26,7 @@ class Buttons : public StageFixture {
   static Nodes All() { return ButtonCtrlVw::GetButtonTransforms("ButtonMoveCtrl_01").ResultValue(); }
 
   static void StartAll() {
-    for (Node* button : All()) EXPECT_OK(ButtonVw::Start(Encrypted, *button));
+    for (Node* button : All()) EXPECT_OK(ButtonVw::Start(Encrypted, *button, Afresh));
   }
 
   static std::string Shown() {
@@ -45,7 +47,7 @@ TEST_F(Buttons, FollowTheZoomModeAndKeepItOverANewStart) {
 }
 
 TEST_F(Buttons, AFailureLeavesTheNodeAlone) {
-  EXPECT_EQ(Outcome(ButtonVw::Start(Encrypted, Get("Back"))),
+  EXPECT_EQ(Outcome(ButtonVw::Start(Encrypted, Get("Back"), Afresh)),
             "Error: ButtonVw.Start: Error: ButtonMd.Create: Error: NameMd.CheckName: Back does not match Button_*");
   EXPECT_FALSE(CacheMd::ContainsKey("Back"));
   EXPECT_THAT(Outcome(ButtonVw::Inactivate(BadPath, Get("Button_A"))), StartsWith("Error: ButtonVw._Activate: "));
@@ -57,24 +59,39 @@ TEST_F(Buttons, AFailureLeavesTheNodeAlone) {
   EXPECT_EQ(Outcome(ButtonVw::Inactivate(Encrypted, Get("Button_A"))),
             "Error: ButtonPr.Load: Button_A holds the record of Button_B");
   log.Clear();
-  ASSERT_OK(ButtonVw::Start(Encrypted, Get("Button_A")));
-  EXPECT_THAT(log.Errors(), ElementsAre("Error: Element.Start: Button_A cannot be read, and starts over: "
-                                        "Error: ButtonPr.Load: Button_A holds the record of Button_B"));
+  std::vector<std::string> reasons;
+  ASSERT_OK(ButtonVw::Start(Encrypted, Get("Button_A"), StartsAfresh{&reasons}));
+  EXPECT_THAT(reasons, ElementsAre("Error: ButtonPr.Load: Button_A holds the record of Button_B"));
+  EXPECT_THAT(log.Errors(), IsEmpty());
   EXPECT_EQ(StoredJson("Button_A"), fresh);
   EXPECT_EQ(Shown(), "ABCD");
+
+  // The name that another's record holds comes from outside, and goes into the message escaped.
+  StoreJson("Button_A", R"({"Name":"Button_\u001b]0;\u0007","Layer":5,"Active":false})");
+  EXPECT_EQ(Outcome(ButtonVw::Inactivate(Encrypted, Get("Button_A"))),
+            R"(Error: ButtonPr.Load: Button_A holds the record of Button_\x1b]0;\x07)");
 }
 
-TEST_F(Buttons, OneThatStartsOverFollowsTheOthersOfItsController) {
-  for (const ZoomMode mode : {ZoomMode::Home, ZoomMode::Zoomed}) {
-    ASSERT_OK(ButtonCtrlVw::SetButtonsZoomMode(Encrypted, mode, All()));
-    const std::string shown = Shown();
-    for (const char* damaged : {"Button_A", "Button_D"}) {
-      StoreJson(damaged, "{");
-      Reload();
-      StartAll();
-      EXPECT_EQ(Shown(), shown) << damaged;
-    }
-  }
+/// What the start-over is given: the model that the scene object gives, and the reason; what it gives is stored.
+TEST_F(Buttons, OneThatStartsOverStoresWhatItsStartOverGives) {
+  StoreJson("Button_A", "{");
+  Reload();
+  const StartOver<ButtonMd::Button> hidden = [](const ButtonMd::Button& fresh, const EMsg& why) {
+    EXPECT_THAT(EMsgMd::Value(why), StartsWith("Exception: JsonConvertMd.FromJson: "));
+    EXPECT_TRUE(fresh.Active.Value);
+    return Result<ButtonMd::Button>(ButtonVw::WithActive(false, fresh));
+  };
+  ASSERT_OK(ButtonVw::Start(Encrypted, Get("Button_A"), hidden));
+  EXPECT_EQ(StoredJson("Button_A"), R"({"Name":"Button_A","Layer":5,"Active":false})");
+  EXPECT_FALSE(Get("Button_A").ActiveSelf());
+
+  const StartOver<ButtonMd::Button> refused = [](const ButtonMd::Button&, const EMsg&) -> Result<ButtonMd::Button> {
+    return CreateErrMsg("Test", "StartOver", "refused");
+  };
+  StoreJson("Button_A", "{");
+  EXPECT_EQ(Outcome(ButtonVw::Start(Encrypted, Get("Button_A"), refused)),
+            "Error: ButtonVw.Start: Error: Test.StartOver: refused");
+  EXPECT_EQ(StoredJson("Button_A"), "{");
 }
 
 TEST_F(Buttons, SwitchingStopsAtTheFirstFailure) {
@@ -97,7 +114,7 @@ TEST_F(Images, ShowTheSpriteThatTheirRecordNames) {
   Load("[{name: Pool_01, active: false, SpritePool: {sprites: [UISprite, Key]}}, {name: Image_1, Image: {}}]");
   const Sprites sprites = SpriteManager::GetSprites("Pool_01").SomeValue();
   const auto start = [&](const Sprites& from) {
-    return ImageVw::Start(Encrypted, Get("Image_1"), "Slot_1", "UISprite", from);
+    return ImageVw::Start(Encrypted, Get("Image_1"), "Slot_1", "UISprite", from, Afresh);
   };
 
   EXPECT_EQ(Outcome(start({})), "Error: ImageVw.Start: Sprite not found");

@@ -48,20 +48,6 @@ TEST(Json, LeavesMissingMembersEmptyAndIgnoresForeignOnes) {
   EXPECT_EQ(read, (Sample{.At = {2, 0}, .Parts = read.Parts}));
 }
 
-TEST(Json, TheWholeFormRefusesAMissingMemberAtAnyDepth) {
-  const std::string whole = ToJson(Sample{.At = {1, 2}}).ResultValue();
-  EXPECT_EQ(Outcome(JsonConvertMd::FromWholeJson<Sample>(whole)), "Ok");
-  const std::pair<std::string, std::string> cases[] = {
-      {R"("Layer":0,)", "The value has no member Layer"},
-      {R"("Count":2)", "At has no member Count"},
-  };
-  for (const auto& [member, why] : cases) {
-    const std::string json = StringMd::Replace(StringMd::Replace(whole, member, ""), ",}", "}");
-    EXPECT_EQ(Outcome(FromJson<Sample>(json)), "Ok");
-    EXPECT_EQ(Outcome(JsonConvertMd::FromWholeJson<Sample>(json)), "Exception: JsonConvertMd.FromJson: " + why);
-  }
-}
-
 TEST(Json, RefusesWhatDoesNotFit) {
   EXPECT_EQ(Outcome(FromJson<Sample>("null")), "Error: JsonConvertMd.FromJson: Deserialization failed");
   EXPECT_EQ(Outcome(ToJson(Point{NAN, 0})), "Exception: JsonConvertMd.ToJson: NaN is not a JSON number");

@@ -269,7 +269,11 @@ void SceneBuilder::PlaceComponents(Node& node, std::string_view type_name, const
   std::size_t next = first_of_node;
   for (const SceneValue& settings : value.IsList() ? Expand(value) : std::vector{value}) {
     while (next < placed_.size() && placed_[next].type != type) ++next;
-    if (next == placed_.size()) placed_.push_back({&node.Attach(type->create(), type->order), type});
+    if (next == placed_.size()) {
+      std::unique_ptr<Component> component = type->create();
+      component->type_name_ = type->name;
+      placed_.push_back({&node.Attach(std::move(component), type->order), type});
+    }
     placed_[next++].settings.push_back(settings);
   }
 }

@@ -2,8 +2,6 @@
 
 #include <cmath>
 
-#include "stage/ui/button.h"
-
 namespace tessavel::CameraVw {
 namespace {
 
@@ -35,16 +33,10 @@ Result<Camera> Load(const SaveContextDto& contextDto, std::string_view funName, 
 
 }  // namespace
 
-Result<Camera> Start(const SaveContextDto& contextDto, Node& camTf, const Nodes& btnTfs) {
+Result<Camera> Start(const SaveContextDto& contextDto, Node& camTf, const StartOver<Camera>& startOver) {
   TRY_LET(context, CheckSaveContext(contextDto, ModuleName, "Start"));
-  bool startsOver = false;
-  const auto atHome = [&](const SaveContext&, const Camera& camera) -> Result<Camera> {
-    startsOver = true;
-    return camera;
-  };
   TRY_LET(camera, LoadOrCreate(
-                      context, camTf.Name(), CameraPr::Load, [&] { return CreateAtHome(camTf); }, atHome));
-  if (startsOver) TRY(ButtonCtrlVw::SetButtonsZoomMode(contextDto, ButtonCtrlVw::ZoomMode::Home, btnTfs));
+                      context, camTf.Name(), CameraPr::Load, [&] { return CreateAtHome(camTf); }, startOver));
   CameraPr::View(camera, camTf);
   return camera;
 }

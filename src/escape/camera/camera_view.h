@@ -24,9 +24,9 @@ struct ZoomParam {
   Vec3 Angles;  ///< not brought into 0 to 360
 };
 
-/// Places the node as its record says. The first start makes that record, with the node's pose as the home pose. A
-/// record that cannot be read starts over in the same way, and the navigation buttons `btnTfs` then show home.
-Result<Camera> Start(const SaveContextDto& contextDto, Node& camTf, const Nodes& btnTfs = {});
+/// Places the node as its record says. The first start makes that record, at home with the node's pose as the home
+/// pose; a record that cannot be read is replaced with what `startOver` makes of that one.
+Result<Camera> Start(const SaveContextDto& contextDto, Node& camTf, const StartOver<Camera>& startOver);
 
 /// Where a camera with this home pose goes to look at the target. Never fails.
 Result<ZoomParam> GetZoomParam(Vec3 camPos, Vec3 camAng, const Node& targetTf, const ZoomSettings& settings);

@@ -68,48 +68,24 @@ Transition<Activatable, Node&> TurnOnOrOff(Msg msg, const Activatable& model) {
 }  // namespace ActivatablePr
 
 namespace ActivatableVw {
-namespace {
-
-/// What a switch parent records of the lock that keeps it, read in part.
-struct LockedParentDto {
-  std::string Name;
-  std::string LockHolderName;  ///< empty for a parent without a lock
-};
-RECORD(LockedParentDto, Name, LockHolderName);
-
-/// A switch that starts over is on where a switch parent above it is kept by a lock that stands open: that parent
-/// turned it on as its lock opened, and nothing would turn it on again.
-Result<Activatable> TakeBack(const SaveContext& context, const Node& transform, const Activatable& fresh) {
-  for (const Node* above = transform.Parent(); above; above = above->Parent()) {
-    if (!above->Name().starts_with("ActivatableParent")) continue;
-    const Option<LockedParentDto> parent = ReadableRecord<LockedParentDto>(context, above->Name());
-    if (parent.IsNone() || parent.SomeValue().LockHolderName.empty()) continue;
-    const Option<LockHolderMd::LockHolderDto> lock =
-        ReadableRecord<LockHolderMd::LockHolderDto>(context, parent.SomeValue().LockHolderName);
-    const bool open = lock.IsSome() && lock.SomeValue().LockStatus.LockStatE == LockStatusMd::LockStatE::Unlocked;
-    return open ? ActivatableMd::SetActive(ActiveMd::Create(true), fresh) : fresh;
-  }
-  return fresh;
-}
-
-}  // namespace
-
 Result<Activatable> Start(const SaveContextDto& contextDto, Node& transform, bool initActive,
-                          const std::string& parentName) {
+                          const std::string& parentName, const StartOver<Activatable>& startOver) {
   TRY_LET(context, CheckSaveContext(contextDto, ModuleName, "Start"));
   const auto create = [&] {
     return ActivatablePr::Create(transform.Name(), transform.Layer(), initActive,
                                  TransformMd::ValueFromStage(transform), parentName);
   };
-  const auto takeBack = [&](const SaveContext&, const Activatable& fresh) {
-    return TakeBack(context, transform, fresh);
-  };
-  return LoadOrCreate(context, transform.Name(), ActivatablePr::Load, create, takeBack)
+  return LoadOrCreate(context, transform.Name(), ActivatablePr::Load, create, startOver)
       .TeeMap([&](const Activatable& model) { ActivatablePr::View(model, transform); });
 }
 
-Result<Activatable> StartInactivatable(const SaveContextDto& contextDto, Node& transform) {
-  return Start(contextDto, transform, true, std::string(ParentNameOfInactivatable));
+Result<Activatable> StartInactivatable(const SaveContextDto& contextDto, Node& transform,
+                                       const StartOver<Activatable>& startOver) {
+  return Start(contextDto, transform, true, std::string(ParentNameOfInactivatable), startOver);
+}
+
+Activatable WithActive(bool active, const Activatable& model) {
+  return ActivatableMd::SetActive(ActiveMd::Create(active), model);
 }
 
 Result<bool> GetActive(const SaveContextDto& contextDto, const std::string& nameDto) {

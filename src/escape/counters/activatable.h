@@ -86,9 +86,12 @@ inline constexpr std::string_view ParentNameOfInactivatable = "parentNameOfInact
 
 /// Shows or hides the node as its record says. `initActive` counts only at the first start.
 Result<Activatable> Start(const SaveContextDto& contextDto, Node& transform, bool initActive,
-                          const std::string& parentName);
+                          const std::string& parentName, const StartOver<Activatable>& startOver);
 /// A lamp starts on.
-Result<Activatable> StartInactivatable(const SaveContextDto& contextDto, Node& transform);
+Result<Activatable> StartInactivatable(const SaveContextDto& contextDto, Node& transform,
+                                       const StartOver<Activatable>& startOver);
+/// The switch on or off: for one that starts over where the other records show how it was turned.
+Activatable WithActive(bool active, const Activatable& model);
 Result<bool> GetActive(const SaveContextDto& contextDto, const std::string& nameDto);
 /// Fails for a switch that has never started, since that has no record.
 Result<Activatable> TurnOnOrOff(const SaveContextDto& contextDto, Node& transform, bool toActive);

@@ -95,14 +95,15 @@ Result<ParentAndItem> UnlockWith(const SaveContext& context, const Node& transfo
 }  // namespace
 
 Result<ActivatableParent> Start(const SaveContextDto& contextDto, Node& transform, const std::string& childName,
-                                const Option<std::string>& lockHolderNameOp) {
+                                const Option<std::string>& lockHolderNameOp,
+                                const StartOver<ActivatableParent>& startOver) {
   TRY_LET(context, CheckSaveContext(contextDto, ModuleName, "Start"));
   const auto create = [&] {
     return ActivatableParentPr::Create(transform.Name(), transform.Layer(), transform.ActiveInHierarchy(),
                                        TransformMd::ValueFromStage(transform), childName,
                                        StringMd::ValueOrEmpty(lockHolderNameOp));
   };
-  return LoadOrCreate(context, transform.Name(), ActivatableParentPr::Load, create)
+  return LoadOrCreate(context, transform.Name(), ActivatableParentPr::Load, create, startOver)
       .TeeMap([&](const ActivatableParent& parent) { ActivatableParentPr::View(parent, transform); });
 }
 
@@ -131,6 +132,11 @@ Result<LockStatusMd::LockStatusU> GetLockStatus(const SaveContextDto& contextDto
   TRY_LET(context, CheckSaveContext(contextDto, ModuleName, "GetLockStatus"));
   TRY_LET(parent, ActivatableParentPr::Load(context, selfName));
   return LoadLockHolder(context, parent).Map(&LockHolderMd::LockHolder::LockStatus);
+}
+
+Result<ActivatableParent> GetParent(const SaveContextDto& contextDto, const std::string& nameDto) {
+  TRY_LET(context, CheckSaveContext(contextDto, ModuleName, "GetParent"));
+  return ActivatableParentPr::Load(context, nameDto);
 }
 
 }  // namespace ActivatableParentVw

@@ -89,7 +89,8 @@ using ParentAndItem = std::pair<ActivatableParent, std::string>;
 
 /// Shows or hides the node as its record says. The names count only at the first start.
 Result<ActivatableParent> Start(const SaveContextDto& contextDto, Node& transform, const std::string& childName,
-                                const Option<std::string>& lockHolderNameOp);
+                                const Option<std::string>& lockHolderNameOp,
+                                const StartOver<ActivatableParent>& startOver);
 
 /// Opens the lock with the item in hand, while the camera is zoomed on `zoomTargetNameDto`. A camera that is elsewhere,
 /// an empty hand and a wrong item are warnings. A lock that is open already takes any item. The item stays in the hand,
@@ -101,6 +102,8 @@ Result<ParentAndItem> Unlock(const SaveContextDto& contextDto, const std::string
 Result<ParentAndItem> PassUnlock(const SaveContextDto& contextDto, const Node& transform,
                                  const Option<Completion>& completedOp);
 Result<LockStatusMd::LockStatusU> GetLockStatus(const SaveContextDto& contextDto, const std::string& selfName);
+/// The stored parent.
+Result<ActivatableParent> GetParent(const SaveContextDto& contextDto, const std::string& nameDto);
 
 }  // namespace ActivatableParentVw
 

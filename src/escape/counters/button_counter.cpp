@@ -88,8 +88,8 @@ Result<std::int32_t> GetNumber(const ButtonCounter& btnCnt) { return IntCastMd::
 
 namespace ButtonCounterVw {
 
-Result<ButtonCounter> Start(const SaveContextDto& contextDto, Node& transform, std::int32_t modular,
-                            std::int32_t count) {
+Result<ButtonCounter> Start(const SaveContextDto& contextDto, Node& transform, std::int32_t modular, std::int32_t count,
+                            const StartOver<ButtonCounter>& startOver) {
   TRY_LET(context, CheckSaveContext(contextDto, ModuleName, "Start"));
   TRY_LET(modulus, IntCastMd::Int32ToUInt32(modular).WrapErr(ModuleName, "Start"));
   TRY_LET(counter, IntCastMd::Int32ToUInt32(count).WrapErr(ModuleName, "Start"));
@@ -97,7 +97,7 @@ Result<ButtonCounter> Start(const SaveContextDto& contextDto, Node& transform, s
     return ButtonCounterPr::Create(transform.Name(), transform.Layer(), transform.ActiveInHierarchy(), modulus,
                                    counter);
   };
-  return LoadOrCreate(context, transform.Name(), ButtonCounterPr::Load, create)
+  return LoadOrCreate(context, transform.Name(), ButtonCounterPr::Load, create, startOver)
       .WrapErr(ModuleName, "Start")
       .TeeMap([&](const ButtonCounter& button) { ButtonCounterPr::View(button, transform); });
 }

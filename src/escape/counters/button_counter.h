@@ -73,8 +73,8 @@ using ButtonCounterMd::ButtonCounter;
 inline constexpr std::string_view ModuleName = "ButtonCounterVw";
 
 /// A stored button keeps its modulus and count, but negative arguments fail even then.
-Result<ButtonCounter> Start(const SaveContextDto& contextDto, Node& transform, std::int32_t modular,
-                            std::int32_t count);
+Result<ButtonCounter> Start(const SaveContextDto& contextDto, Node& transform, std::int32_t modular, std::int32_t count,
+                            const StartOver<ButtonCounter>& startOver);
 /// Leaves the scene alone.
 Result<ButtonCounter> Increment(const SaveContextDto& contextDto, const std::string& btnName);
 Result<std::int32_t> GetNumber(const SaveContextDto& contextDto, const std::string& btnName);

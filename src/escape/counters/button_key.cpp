@@ -55,14 +55,14 @@ ButtonKey Update(const Msg& msg, const ButtonKey& model) {
 
 namespace ButtonKeyVw {
 
-Result<ButtonKey> Start(const SaveContextDto& contextDto, Node& transform, char16_t valueDto) {
+Result<ButtonKey> Start(const SaveContextDto& contextDto, Node& transform, char16_t valueDto,
+                        const StartOver<ButtonKey>& startOver) {
   TRY_LET(context, CheckSaveContext(contextDto, ModuleName, "Start"));
   const auto create = [&] {
     return ButtonKeyPr::Create(transform.Name(), transform.Layer(), transform.ActiveInHierarchy(), valueDto);
   };
-  return LoadOrCreate(context, transform.Name(), ButtonKeyPr::Load, create).TeeMap([&](const ButtonKey& key) {
-    ButtonKeyPr::View(key, transform);
-  });
+  return LoadOrCreate(context, transform.Name(), ButtonKeyPr::Load, create, startOver)
+      .TeeMap([&](const ButtonKey& key) { ButtonKeyPr::View(key, transform); });
 }
 
 Result<ButtonKey> SetKeyCode(const SaveContextDto& contextDto, const Node& transform, char16_t value) {

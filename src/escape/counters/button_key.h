@@ -69,7 +69,8 @@ using ButtonKeyMd::ButtonKey;
 inline constexpr std::string_view ModuleName = "ButtonKeyVw";
 
 /// A stored key keeps its character, whatever `valueDto` is.
-Result<ButtonKey> Start(const SaveContextDto& contextDto, Node& transform, char16_t valueDto);
+Result<ButtonKey> Start(const SaveContextDto& contextDto, Node& transform, char16_t valueDto,
+                        const StartOver<ButtonKey>& startOver);
 Result<ButtonKey> SetKeyCode(const SaveContextDto& contextDto, const Node& transform, char16_t value);
 Result<char16_t> GetKeyCode(const SaveContextDto& contextDto, const std::string& btnName);
 

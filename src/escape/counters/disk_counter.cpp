@@ -106,15 +106,14 @@ Result<std::int32_t> GetNumber(const DiskCounter& diskCnt, std::int32_t rotateLe
 namespace DiskCounterVw {
 
 Result<DiskCounter> Start(const SaveContextDto& contextDto, Node& transform, Vector3Md::Vector3Dto rotateVecDto,
-                          float initAngle) {
+                          float initAngle, const StartOver<DiskCounter>& startOver) {
   TRY_LET(context, CheckSaveContext(contextDto, ModuleName, "Start"));
   const auto create = [&] {
     return DiskCounterPr::Create(transform.Name(), transform.Layer(), transform.ActiveSelf(),
                                  TransformMd::ValueFromStage(transform), {AxisMd::AxisE::X, rotateVecDto}, initAngle);
   };
-  return LoadOrCreate(context, transform.Name(), DiskCounterPr::Load, create).TeeMap([&](const DiskCounter& dial) {
-    DiskCounterPr::View(dial, transform);
-  });
+  return LoadOrCreate(context, transform.Name(), DiskCounterPr::Load, create, startOver)
+      .TeeMap([&](const DiskCounter& dial) { DiskCounterPr::View(dial, transform); });
 }
 
 Result<DiskCounter> Rotate(const SaveContextDto& contextDto, Node& transform, float rotateDeg) {

@@ -83,7 +83,7 @@ inline const DataMd::ViewAction<Node&> NoView = DataMd::GetNoView<Node&>();
 
 /// Puts the node where its record says. The first start makes that record from the node and the other arguments.
 Result<DiskCounter> Start(const SaveContextDto& contextDto, Node& transform, Vector3Md::Vector3Dto rotateVecDto,
-                          float initAngle);
+                          float initAngle, const StartOver<DiskCounter>& startOver);
 /// Turns at once, with no animation.
 Result<DiskCounter> Rotate(const SaveContextDto& contextDto, Node& transform, float rotateDeg);
 Result<std::int32_t> GetNumber(const SaveContextDto& contextDto, const std::string& name, std::int32_t rotateLevel);

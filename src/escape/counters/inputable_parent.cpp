@@ -86,15 +86,20 @@ namespace InputableParentVw {
 
 Result<InputableParent> Start(const SaveContextDto& contextDto, Node& transform,
                               const Array<std::string>& counterNameDtos, const Array<std::string>& keyCodeNameDtos,
-                              const std::string& lockHolderNameDto) {
+                              const std::string& lockHolderNameDto, const StartOver<InputableParent>& startOver) {
   TRY_LET(context, CheckSaveContext(contextDto, ModuleName, "Start"));
   const auto create = [&] {
     return InputableParentPr::Create(transform.Name(), transform.Layer(), transform.ActiveInHierarchy(),
                                      TransformMd::ValueFromStage(transform), counterNameDtos, keyCodeNameDtos,
                                      lockHolderNameDto);
   };
-  return LoadOrCreate(context, transform.Name(), InputableParentPr::Load, create)
+  return LoadOrCreate(context, transform.Name(), InputableParentPr::Load, create, startOver)
       .TeeMap([&](const InputableParent& panel) { InputableParentPr::View(panel, transform); });
+}
+
+Result<InputableParent> GetPanel(const SaveContextDto& contextDto, const std::string& nameDto) {
+  TRY_LET(context, CheckSaveContext(contextDto, ModuleName, "GetPanel"));
+  return InputableParentPr::Load(context, nameDto);
 }
 
 Result<InputableParent> Hide(const SaveContextDto& contextDto, Node& transform) {

@@ -76,7 +76,9 @@ inline const DataMd::ViewAction<Node&> NoView = DataMd::GetNoView<Node&>();
 /// Places and shows or hides the node as its record says. The names count only at the first start.
 Result<InputableParent> Start(const SaveContextDto& contextDto, Node& transform,
                               const Array<std::string>& counterNameDtos, const Array<std::string>& keyCodeNameDtos,
-                              const std::string& lockHolderNameDto);
+                              const std::string& lockHolderNameDto, const StartOver<InputableParent>& startOver);
+/// The stored panel.
+Result<InputableParent> GetPanel(const SaveContextDto& contextDto, const std::string& nameDto);
 /// For good: nothing shows a panel again.
 Result<InputableParent> Hide(const SaveContextDto& contextDto, Node& transform);
 /// Stores the pose that the node has now, as after the furniture that carries it has moved.

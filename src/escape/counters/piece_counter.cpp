@@ -103,15 +103,15 @@ KindAndColor GetKindAndColor(const PieceCounter& pcCounter) {
 
 namespace PieceCounterVw {
 
-Result<PieceCounter> Start(const SaveContextDto& contextDto, Node& transform, char16_t pieceKind, char16_t pieceColor) {
+Result<PieceCounter> Start(const SaveContextDto& contextDto, Node& transform, char16_t pieceKind, char16_t pieceColor,
+                           const StartOver<PieceCounter>& startOver) {
   TRY_LET(context, CheckSaveContext(contextDto, ModuleName, "Start"));
   const auto create = [&] {
     return PieceCounterPr::Create(transform.Name(), transform.Layer(), transform.ActiveSelf(),
                                   TransformMd::ValueFromStage(transform), {transform.Name(), pieceKind, pieceColor});
   };
-  return LoadOrCreate(context, transform.Name(), PieceCounterPr::Load, create).TeeMap([&](const PieceCounter& square) {
-    PieceCounterPr::View(square, transform);
-  });
+  return LoadOrCreate(context, transform.Name(), PieceCounterPr::Load, create, startOver)
+      .TeeMap([&](const PieceCounter& square) { PieceCounterPr::View(square, transform); });
 }
 
 Result<PieceCounter> Change(const SaveContextDto& contextDto, Node& transform, char16_t pieceKind,

@@ -121,7 +121,8 @@ inline const DataMd::SaveAction NoSave = DataMd::GetNoSave();
 inline const DataMd::ViewAction<Node&> NoView = DataMd::GetNoView<Node&>();
 
 /// The letters count only at the first start; after that the stored ones do.
-Result<PieceCounter> Start(const SaveContextDto& contextDto, Node& transform, char16_t pieceKind, char16_t pieceColor);
+Result<PieceCounter> Start(const SaveContextDto& contextDto, Node& transform, char16_t pieceKind, char16_t pieceColor,
+                           const StartOver<PieceCounter>& startOver);
 /// A letter that names no kind or colour is an error, and is not stored.
 Result<PieceCounter> Change(const SaveContextDto& contextDto, Node& transform, char16_t pieceKind, char16_t pieceColor);
 Result<KindAndColor> GetPieceKindAndColor(const SaveContextDto& contextDto, const std::string& name);

@@ -116,68 +116,22 @@ void View(const VwMsg& msg, Node& transform) {
 }  // namespace ButtonItemPr
 
 namespace ButtonItemVw {
-namespace {
-
-/// What slots, the hand and the combiner record of what they hold, read in part.
-struct HolderDto {
-  std::string Name;
-  std::string ButtonItemName;  ///< the slot of what the hand or the combiner holds
-  std::string ItemName;
-  std::string PartName;
-};
-RECORD(HolderDto, Name, ButtonItemName, ItemName, PartName);
-
-/// What items and parts record of their kind, read in part.
-struct KindDto {
-  std::string Name;
-  std::string DefType;
-};
-RECORD(KindDto, Name, DefType);
-
-/// The item that the other records say the slot held: the hand's or the combiner's where they name the slot, else the
-/// item of the kind that the slot's image shows. Empty if they say nothing, or if another slot holds that item.
-std::string HeldItem(const SaveContext& context, const ButtonItemMd::ButtonItem& slot) {
-  const std::vector<HolderDto> holders = ReadableRecords<HolderDto>(context);
-  std::string item;
-  for (const HolderDto& holder : holders) {
-    if (holder.ButtonItemName == slot.Name.Value) item = holder.ItemName.empty() ? holder.PartName : holder.ItemName;
-  }
-  if (item.empty()) {
-    const std::string kind =
-        ReadableRecord<ImageMd::ImageDto>(context, slot.ImageName.Value)
-            .Bind([](const ImageMd::ImageDto& image) { return NameMd::GetSpriteBodyName(image.SpriteName); })
-            .ValueOr("");
-    for (const KindDto& pickup : ReadableRecords<KindDto>(context)) {
-      if (!kind.empty() && pickup.DefType == kind) item = pickup.Name;
-    }
-  }
-  const bool elsewhere = std::ranges::any_of(holders, [&](const HolderDto& other) {
-    return other.Name != slot.Name.Value && other.ButtonItemName.empty() && other.ItemName == item;
-  });
-  return elsewhere ? "" : item;
-}
-
-/// A slot that starts over takes back the item that the other records say it held.
-Result<ButtonItemMd::ButtonItem> TakeBack(const SaveContext& context, const ButtonItemMd::ButtonItem& empty) {
-  const std::string item = HeldItem(context, empty);
-  if (item.empty()) return empty;
-  TRY_LET(itemName, NameMd::CreateNameWithDto(item));
-  return ButtonItemMd::SetItemName(itemName, empty);
-}
-
-}  // namespace
-
 Result<ButtonItemMd::ButtonItem> Start(const SaveContextDto& contextDto, Node& transform,
                                        const std::string& emptyItemName, const std::string& itemImgNameDto,
-                                       Color unselectedBtnColor) {
+                                       Color unselectedBtnColor, const StartOver<ButtonItemMd::ButtonItem>& startOver) {
   TRY_LET(context, CheckSaveContext(contextDto, ModuleName, "Start"));
   const auto create = [&] {
     return ButtonItemPr::Create(transform.Name(), transform.Layer(), transform.ActiveInHierarchy(), emptyItemName,
                                 ColorMd::Value(unselectedBtnColor), itemImgNameDto);
   };
-  TRY_LET(slot, LoadOrCreate(context, transform.Name(), ButtonItemPr::Load, create, TakeBack));
+  TRY_LET(slot, LoadOrCreate(context, transform.Name(), ButtonItemPr::Load, create, startOver));
   ButtonItemPr::View(ButtonItemPr::VmActiveAndColor{slot, slot.Color}, transform);
   return slot;
+}
+
+Result<ButtonItemMd::ButtonItem> WithItem(const std::string& itemNameDto, const ButtonItemMd::ButtonItem& slot) {
+  TRY_LET(itemName, NameMd::CreateNameWithDto(itemNameDto).WrapErr(ModuleName, "WithItem"));
+  return ButtonItemMd::SetItemName(itemName, slot);
 }
 
 Result<std::string> GetItemNameDto(const SaveContextDto& contextDto, const std::string& btnNameDto) {

@@ -114,7 +114,9 @@ inline constexpr std::string_view ModuleName = "ButtonItemVw";
 /// count only at the first start.
 Result<ButtonItemMd::ButtonItem> Start(const SaveContextDto& contextDto, Node& transform,
                                        const std::string& emptyItemName, const std::string& itemImgNameDto,
-                                       Color unselectedBtnColor);
+                                       Color unselectedBtnColor, const StartOver<ButtonItemMd::ButtonItem>& startOver);
+/// The slot holding the item of that name: for one that starts over.
+Result<ButtonItemMd::ButtonItem> WithItem(const std::string& itemNameDto, const ButtonItemMd::ButtonItem& slot);
 /// The empty text for an empty slot.
 Result<std::string> GetItemNameDto(const SaveContextDto& contextDto, const std::string& btnNameDto);
 

@@ -115,12 +115,26 @@ Change<Item> SetTransform(const Item& item, const Node& transform) { return Reco
 
 namespace ItemVw {
 
-Result<Unit> Start(Kind defType, const SaveContextDto& contextDto, Node& transform, std::uint32_t count) {
+Result<Unit> Start(Kind defType, const SaveContextDto& contextDto, Node& transform, std::uint32_t count,
+                   const StartOver<Item>& startOver) {
   TRY_LET(context, CheckSaveContext(contextDto, ModuleName, "Start"));
-  return inventory::StartPickup(defType, context, transform, ItemPr::Load, [&] {
+  const auto create = [&] {
     return ItemPr::Create(defType, transform.Name(), transform.Layer(), transform.ActiveInHierarchy(),
                           TransformMd::ValueFromStage(transform), inventory::ParentNameOf(transform), count);
-  });
+  };
+  return inventory::StartPickup(defType, context, transform, ItemPr::Load, create, startOver);
+}
+
+Item Hidden(const Item& item) { return ItemMd::SetActive(ActiveMd::Create(false), item); }
+
+Item OnSquare(const Node& square, const Item& item) {
+  const TransformMd::Transform pose = With(item.Transform, &TransformMd::Transform::Position, square.Position());
+  return inventory::AtPlace({pose, NameMd::Name{square.Name()}}, true, item);
+}
+
+Result<Item> GetItem(Kind defType, const SaveContextDto& contextDto, const std::string& nameDto) {
+  TRY_LET(context, CheckSaveContext(contextDto, ModuleName, "GetItem"));
+  return ItemPr::Load(defType, context, nameDto);
 }
 
 Result<Item> Picked(Kind defType, const SaveContextDto& contextDto, Node& transform, const Option<Node*>& poolTfOp) {

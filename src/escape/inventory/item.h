@@ -92,7 +92,14 @@ using ItemMd::Item;
 inline constexpr std::string_view ModuleName = "ItemVw";
 
 /// Gives the node its stored pose, parent and active flag. The first start stores them, with `count` uses.
-Result<Unit> Start(PartItemTyp::Kind defType, const SaveContextDto& contextDto, Node& transform, std::uint32_t count);
+Result<Unit> Start(PartItemTyp::Kind defType, const SaveContextDto& contextDto, Node& transform, std::uint32_t count,
+                   const StartOver<Item>& startOver);
+/// The item as picked up, hidden where it is: for one that starts over while another record holds it.
+Item Hidden(const Item& item);
+/// The item shown on that square, as its child: for a piece that starts over while the square holds it.
+Item OnSquare(const Node& square, const Item& item);
+/// The stored item.
+Result<Item> GetItem(PartItemTyp::Kind defType, const SaveContextDto& contextDto, const std::string& nameDto);
 /// Records where the node lies and hides it. It is moved under the pool first, and stays there even if the pick fails.
 Result<Item> Picked(PartItemTyp::Kind defType, const SaveContextDto& contextDto, Node& transform,
                     const Option<Node*>& poolTfOp);

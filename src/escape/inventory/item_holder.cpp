@@ -68,10 +68,19 @@ Change<ItemHolder> DeleteItem(const ItemHolder& itemHolder) { return ChangeTo(Up
 
 namespace ItemHolderVw {
 
-Result<ItemHolder> Start(const SaveContextDto& contextDto, const Node& transform) {
+Result<ItemHolder> Start(const SaveContextDto& contextDto, const Node& transform,
+                         const StartOver<ItemHolder>& startOver) {
   TRY_LET(context, CheckSaveContext(contextDto, ModuleName, "Start"));
-  return LoadOrCreate(context, transform.Name(), ItemHolderPr::Load,
-                      [&] { return ItemHolderPr::Create(transform.Name(), "", ""); });
+  return LoadOrCreate(
+      context, transform.Name(), ItemHolderPr::Load, [&] { return ItemHolderPr::Create(transform.Name(), "", ""); },
+      startOver);
+}
+
+Result<std::string> GetButtonItemName(const SaveContextDto& contextDto, const std::string& itemHolderNameDto) {
+  TRY_LET(context, CheckSaveContext(contextDto, ModuleName, "GetButtonItemName"));
+  return ItemHolderPr::Load(context, itemHolderNameDto).Map([](const ItemHolder& itemHolder) {
+    return NameMd::ValueOrEmpty(itemHolder.ButtonItemNameOp);
+  });
 }
 
 Result<std::string> GetItemName(const SaveContextDto& contextDto, const std::string& itemHolderNameDto) {

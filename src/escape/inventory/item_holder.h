@@ -71,7 +71,10 @@ using ItemHolderMd::ItemHolder;
 inline constexpr std::string_view ModuleName = "ItemHolderVw";
 
 /// The first start stores an empty hand.
-Result<ItemHolder> Start(const SaveContextDto& contextDto, const Node& transform);
+Result<ItemHolder> Start(const SaveContextDto& contextDto, const Node& transform,
+                         const StartOver<ItemHolder>& startOver);
+/// The slot that the held item was selected from; the empty text for none.
+Result<std::string> GetButtonItemName(const SaveContextDto& contextDto, const std::string& itemHolderNameDto);
 /// The empty text for an empty hand.
 Result<std::string> GetItemName(const SaveContextDto& contextDto, const std::string& itemHolderNameDto);
 // These two leave the item bar as it is.

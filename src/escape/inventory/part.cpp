@@ -101,13 +101,22 @@ Array<std::string> GetMissingPartNames(const Part& part) { return NameMd::Values
 namespace PartVw {
 
 Result<Unit> Start(Kind defType, const SaveContextDto& contextDto, Node& transform,
-                   const Array<std::string>& missingPartNameDtos, const Option<std::string>& completedItemNameDtoOp) {
+                   const Array<std::string>& missingPartNameDtos, const Option<std::string>& completedItemNameDtoOp,
+                   const StartOver<Part>& startOver) {
   TRY_LET(context, CheckSaveContext(contextDto, ModuleName, "Start"));
-  return inventory::StartPickup(defType, context, transform, PartPr::Load, [&] {
+  const auto create = [&] {
     return PartPr::Create(defType, transform.Name(), transform.Layer(), transform.ActiveInHierarchy(),
                           TransformMd::ValueFromStage(transform), inventory::ParentNameOf(transform),
                           missingPartNameDtos, completedItemNameDtoOp.ValueOr(transform.Name()));
-  });
+  };
+  return inventory::StartPickup(defType, context, transform, PartPr::Load, create, startOver);
+}
+
+Part Hidden(const Part& part) { return PartMd::SetActive(ActiveMd::Create(false), part); }
+
+Result<Part> GetPart(Kind defType, const SaveContextDto& contextDto, const std::string& nameDto) {
+  TRY_LET(context, CheckSaveContext(contextDto, ModuleName, "GetPart"));
+  return PartPr::Load(defType, context, nameDto);
 }
 
 Result<Part> Picked(Kind defType, const SaveContextDto& contextDto, Node& transform, const Option<Node*>& poolTfOp) {

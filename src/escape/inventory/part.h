@@ -85,7 +85,12 @@ inline constexpr std::string_view ModuleName = "PartVw";
 /// Gives the node its stored pose, parent and active flag. The first start stores them, with the missing parts and the
 /// item that they complete, which by default has the node's own name.
 Result<Unit> Start(PartItemTyp::Kind defType, const SaveContextDto& contextDto, Node& transform,
-                   const Array<std::string>& missingPartNameDtos, const Option<std::string>& completedItemNameDtoOp);
+                   const Array<std::string>& missingPartNameDtos, const Option<std::string>& completedItemNameDtoOp,
+                   const StartOver<Part>& startOver);
+/// The part as picked up, hidden where it is: for one that starts over while another record holds it.
+Part Hidden(const Part& part);
+/// The stored part.
+Result<Part> GetPart(PartItemTyp::Kind defType, const SaveContextDto& contextDto, const std::string& nameDto);
 /// Records where the node lies and hides it. It is moved under the pool first, and stays there even if the pick fails.
 Result<Part> Picked(PartItemTyp::Kind defType, const SaveContextDto& contextDto, Node& transform,
                     const Option<Node*>& poolTfOp);

@@ -84,10 +84,17 @@ bool CanCombine(const PartCombiner& partCombiner, const NameMd::Name& pressedPar
 
 namespace PartCombinerVw {
 
-Result<PartCombiner> Start(const SaveContextDto& contextDto, const Node& transform) {
+Result<PartCombiner> Start(const SaveContextDto& contextDto, const Node& transform,
+                           const StartOver<PartCombiner>& startOver) {
   TRY_LET(context, CheckSaveContext(contextDto, ModuleName, "Start"));
-  return LoadOrCreate(context, transform.Name(), PartCombinerPr::Load,
-                      [&] { return PartCombinerPr::Create(transform.Name(), "", "", {}); });
+  return LoadOrCreate(
+      context, transform.Name(), PartCombinerPr::Load,
+      [&] { return PartCombinerPr::Create(transform.Name(), "", "", {}); }, startOver);
+}
+
+Result<std::string> GetButtonItemName(const SaveContextDto& contextDto, const std::string& partCombinerNameDto) {
+  TRY_LET(context, CheckSaveContext(contextDto, ModuleName, "GetButtonItemName"));
+  return PartCombinerPr::Load(context, partCombinerNameDto).Map(PartCombinerPr::GetBtnItemNameDto);
 }
 
 Result<std::string> GetPartName(const SaveContextDto& contextDto, const std::string& partCombinerNameDto) {

@@ -84,7 +84,10 @@ using PartCombinerMd::PartCombiner;
 inline constexpr std::string_view ModuleName = "PartCombinerVw";
 
 /// The first start stores an empty part hand.
-Result<PartCombiner> Start(const SaveContextDto& contextDto, const Node& transform);
+Result<PartCombiner> Start(const SaveContextDto& contextDto, const Node& transform,
+                           const StartOver<PartCombiner>& startOver);
+/// The slot that holds the part; the empty text for none.
+Result<std::string> GetButtonItemName(const SaveContextDto& contextDto, const std::string& partCombinerNameDto);
 Result<std::string> GetPartName(const SaveContextDto& contextDto, const std::string& partCombinerNameDto);
 Result<PartCombiner> Add(const SaveContextDto& contextDto, const std::string& partCombinerNameDto,
                          const std::string& partNameDto, const std::string& btnItemNameDto,

@@ -35,30 +35,20 @@ Result<Model> LoadOfKind(std::string_view moduleName, PartItemTyp::Kind kind, co
   return LoadElement<Dto>(moduleName, context, nameDto, std::bind_front(create, kind));
 }
 
-/// What the other records say of an item or part that starts over: whether a slot, the hand or the combiner holds it,
-/// or a lock has used it up; for a part, the same of the item that it makes. Such a one stays picked up, hidden where
-/// the scene has it. A piece stands on the square that holds it.
-bool IsTaken(const SaveContext& context, const std::string& name, const std::string& completedName);
-/// The chess square whose readable record holds the piece of that name, and the pose there; none if none does.
-Option<Place> SquareOf(const SaveContext& context, const std::string& pieceName, const TransformMd::Transform& pose);
-
-/// Puts the node where `load(kind, context, name)` says, or stores `create()`. Then shows or hides it.
+/// Puts the node where `load(kind, context, name)` says, or stores `create()`. Then shows or hides it. A record that
+/// cannot be read is replaced with what `startOver` makes, and the node goes where that has it.
+template <class Model>
 Result<Unit> StartPickup(PartItemTyp::Kind kind, const SaveContext& context, Node& node, const auto& load,
-                         const auto& create) {
+                         const auto& create, const StartOver<Model>& startOver) {
   bool stored = false;  // the node goes where a loaded or a healed model has it
   const auto read = [&](const SaveContext&, const std::string& name) {
     return load(kind, context, name).TeeMap([&](const auto&) { stored = true; });
   };
-  const auto takeBack = [&](const SaveContext&, const auto& model) -> decltype(create()) {
+  const StartOver<Model> heal = [&](const Model& fresh, const EMsg& why) {
     stored = true;
-    std::string completedName;
-    if constexpr (requires { model.CompletedItemName; }) completedName = model.CompletedItemName.Value;
-    if (IsTaken(context, node.Name(), completedName)) return SetActive(ActiveMd::Create(false), model);
-    if (kind != PartItemTyp::QueenBlack) return model;  // the one piece that the board takes
-    const Option<Place> square = SquareOf(context, node.Name(), model.Transform);
-    return square.IsSome() ? AtPlace(square.SomeValue(), true, model) : model;
+    return startOver(fresh, why);
   };
-  TRY_LET(model, LoadOrCreate(context, node.Name(), read, create, takeBack));
+  TRY_LET(model, LoadOrCreate(context, node.Name(), read, create, heal));
   if (stored) TRY(RestorePlace({model.Transform, model.ParentName}, node));
   ViewMd::ViewActive(model, node);
   return Unit{};

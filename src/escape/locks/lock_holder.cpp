@@ -114,76 +114,26 @@ Result<LockHolderPr::Attempt> TryHolder(const SaveContext& context, const LockHo
   return LockHolderPr::UnlockByPass(lockHolder, passHolder);
 }
 
-/// What a door panel, a drawer, a code panel or a switch parent records of the lock that keeps it, read in part.
-struct LockUserDto {
-  std::string Name;
-  bool Active;
-  std::string LockHolderName;
-  OpenStatusMd::OpenStatusDto OpenStatus;  ///< of a door panel or a drawer
-  Array<std::string> CounterNames;         ///< of a code panel
-  Array<std::string> KeyCodeNames;
-  std::string ChildName;  ///< of a switch parent
-};
-RECORD(LockUserDto, Name, Active, LockHolderName, OpenStatus, CounterNames, KeyCodeNames, ChildName);
-
-struct ShownDto {
-  std::string Name;
-  bool Active;
-};
-RECORD(ShownDto, Name, Active);
-
-bool IsShown(const SaveContext& context, const std::string& name) {
-  return ReadableRecord<ShownDto>(context, name).Map(&ShownDto::Active).ValueOr(false);
-}
-
-/// Whether a readable record shows what the lock keeps standing open: a door panel or drawer open, a code panel hidden
-/// as solved, a switch parent's child on, or the lock's lamp off.
-bool StandsOpen(const SaveContext& context, const std::string& lockName) {
-  const auto opened = [&](const LockUserDto& user) {
-    if (user.LockHolderName != lockName) return false;
-    if (!user.OpenStatus.ParentName.empty()) return user.OpenStatus.OpenStatusE != OpenStatusMd::OpenStatusE::Closed;
-    if (!user.CounterNames.empty() || !user.KeyCodeNames.empty()) return !user.Active;
-    return !user.ChildName.empty() && IsShown(context, user.ChildName);
-  };
-  const Option<ShownDto> lamp = ReadableRecord<ShownDto>(context, std::string(LampPrefix) + lockName);
-  return std::ranges::any_of(ReadableRecords<LockUserDto>(context), opened) ||
-         (lamp.IsSome() && !lamp.SomeValue().Active);
-}
-
-/// A lock that starts over is locked, unless it stands open in the other records: it never opens by itself, and a
-/// lock whose panel is already solved and gone does not stay shut for good.
-/// Whether a switch right below the switch parent that the lock keeps is on. Such a parent turns it on only as its lock
-/// opens, so it tells even where the parent's own record is lost. A lock inside the switch, such as a code lock on a
-/// screen, is not the parent's.
-bool IsWokenAbove(const SaveContext& context, const Node& lockTf) {
-  if (!lockTf.Name().starts_with("LockHolder_")) return false;
-  for (const Node* above = lockTf.Parent(); above; above = above->Parent()) {
-    if (above->Name().starts_with("Activatable_")) return false;
-    if (!above->Name().starts_with("ActivatableParentLock_")) continue;
-    for (const Node* child : above->Children()) {
-      if (child->Name().starts_with("Activatable_") && IsShown(context, child->Name())) return true;
-    }
-  }
-  return false;
-}
-
-Result<LockHolderMd::LockHolder> TakeBack(const SaveContext& context, const Node& lockTf,
-                                          const LockHolderMd::LockHolder& locked) {
-  if (!StandsOpen(context, locked.Name.Value) && !IsWokenAbove(context, lockTf)) return locked;
-  return LockHolderPr::Unlock(locked, LockStatusMd::LockItemName(locked.LockStatus));
-}
-
 }  // namespace
 
 Result<LockHolderMd::LockHolder> Start(const SaveContextDto& contextDto, const Node& transform,
-                                       const std::string& itemNameDto) {
+                                       const std::string& itemNameDto,
+                                       const StartOver<LockHolderMd::LockHolder>& startOver) {
   TRY_LET(context, CheckSaveContext(contextDto, ModuleName, "Start"));
   const std::string& name = transform.Name();
   const auto create = [&] { return LockHolderPr::Create(name, {LockStatusMd::LockStatE::Locked, name, itemNameDto}); };
-  const auto takeBack = [&](const SaveContext&, const LockHolderMd::LockHolder& locked) {
-    return TakeBack(context, transform, locked);
-  };
-  return LoadOrCreate(context, name, LockHolderPr::Load, create, takeBack);
+  return LoadOrCreate(context, name, LockHolderPr::Load, create, startOver);
+}
+
+Result<std::string> GetLockItemName(const SaveContextDto& contextDto, const std::string& lockHolderNameDto) {
+  TRY_LET(context, CheckSaveContext(contextDto, ModuleName, "GetLockItemName"));
+  return LockHolderPr::Load(context, lockHolderNameDto).Map([](const LockHolderMd::LockHolder& lockHolder) {
+    return LockStatusMd::LockItemName(lockHolder.LockStatus).Value;
+  });
+}
+
+LockHolderMd::LockHolder Opened(const LockHolderMd::LockHolder& locked) {
+  return LockHolderPr::Unlock(locked, LockStatusMd::LockItemName(locked.LockStatus));
 }
 
 Result<bool> IsLocked(const SaveContextDto& contextDto, const std::string& lockHolderNameDto) {

@@ -98,11 +98,14 @@ inline constexpr std::string_view ModuleName = "LockHolderVw";
 inline constexpr std::string_view LampPrefix = "Inactivatable_";
 
 /// The first start stores a locked lock that `itemNameDto` opens. From then on the stored record wins over the scene.
-/// A record that cannot be read is stored afresh, locked unless the other records show the lock's door, drawer or
-/// panel open or its lamp off.
 Result<LockHolderMd::LockHolder> Start(const SaveContextDto& contextDto, const Node& transform,
-                                       const std::string& itemNameDto);
+                                       const std::string& itemNameDto,
+                                       const StartOver<LockHolderMd::LockHolder>& startOver);
 Result<bool> IsLocked(const SaveContextDto& contextDto, const std::string& lockHolderNameDto);
+/// The name of the item, or the "Pass_" digest, that opens the lock.
+Result<std::string> GetLockItemName(const SaveContextDto& contextDto, const std::string& lockHolderNameDto);
+/// The lock as opened by what it asks for: what a lock that starts over stores where the other records show it open.
+LockHolderMd::LockHolder Opened(const LockHolderMd::LockHolder& locked);
 /// Tries what the hand or the pass holder of that name holds. True once the lock is stored as unlocked.
 Result<bool> Unlock(const SaveContextDto& contextDto, const std::string& lockHolderNameDto,
                     const std::string& itemOrPassHolderNameDto);

@@ -111,13 +111,15 @@ Change<OpenableParent> SetTransform(const OpenableParent& openableParent, const 
 namespace OpenableParentVw {
 
 Result<Unit> Start(const Kind& defType, const SaveContextDto& contextDto, Node& transform,
-                   const Array<std::string>& doorPanelNameDtos, const Array<std::string>& drawerNameDtos) {
+                   const Array<std::string>& doorPanelNameDtos, const Array<std::string>& drawerNameDtos,
+                   const StartOver<OpenableParentMd::OpenableParent>& startOver) {
   TRY_LET(context, CheckSaveContext(contextDto, ModuleName, "Start"));
   const auto create = [&] {
     return OpenableParentPr::Create(defType, transform.Name(), transform.Layer(), transform.ActiveInHierarchy(),
                                     TransformMd::ValueFromStage(transform), doorPanelNameDtos, drawerNameDtos);
   };
-  TRY_LET(model, LoadOrCreate(context, transform.Name(), std::bind_front(OpenableParentPr::Load, defType), create));
+  TRY_LET(model,
+          LoadOrCreate(context, transform.Name(), std::bind_front(OpenableParentPr::Load, defType), create, startOver));
   OpenableParentPr::View(model, transform);
   return Unit{};
 }

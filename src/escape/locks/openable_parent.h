@@ -52,7 +52,8 @@ inline constexpr std::string_view ModuleName = "OpenableParentPr";
 
 Result<OpenableParent> Create(const OpenableParentTyp::Kind& defType, const std::string& nameDto, std::int32_t layerDto,
                               bool activeDto, const TransformMd::TransformDto& tfDto,
-                              const Array<std::string>& doorPanelNameDtos, const Array<std::string>& drawerNameDtos);
+                              const Array<std::string>& doorPanelNameDtos, const Array<std::string>& drawerNameDtos,
+                              const StartOver<OpenableParentMd::OpenableParent>& startOver);
 Result<OpenableParent> Load(const OpenableParentTyp::Kind& defType, const SaveContext& context,
                             const std::string& nameDto);
 Result<Unit> Save(const SaveContext& context, const OpenableParent& model);
@@ -67,7 +68,8 @@ inline constexpr std::string_view ModuleName = "OpenableParentVw";
 
 /// Gives the node its stored pose and active flag. The first start stores them, with the two lists of names.
 Result<Unit> Start(const OpenableParentTyp::Kind& defType, const SaveContextDto& contextDto, Node& transform,
-                   const Array<std::string>& doorPanelNameDtos, const Array<std::string>& drawerNameDtos);
+                   const Array<std::string>& doorPanelNameDtos, const Array<std::string>& drawerNameDtos,
+                   const StartOver<OpenableParentMd::OpenableParent>& startOver);
 /// Records the node's pose.
 Result<Unit> SetTransform(const OpenableParentTyp::Kind& defType, const SaveContextDto& contextDto,
                           const Node& transform);

@@ -64,7 +64,8 @@ auto Open(const SaveContext& context, const typename OpenablePr<T>::Opening& ope
 
 template <class T>
 auto OpenableVw<T>::Start(const SaveContextDto& contextDto, Node& transform, const std::string& parentNameDto,
-                          const Option<std::string>& lockHolderNameDtoOp) -> Result<Model> {
+                          const Option<std::string>& lockHolderNameDtoOp, const StartOver<Model>& startOver)
+    -> Result<Model> {
   TRY_LET(context, CheckSaveContext(contextDto, ModuleName, "Start"));
   TRY_LET(kind, Registry<T>::GetParentDefault(parentNameDto));
   TRY_LET(loader, Registry<T>::GetLoader(kind));
@@ -73,7 +74,7 @@ auto OpenableVw<T>::Start(const SaveContextDto& contextDto, Node& transform, con
     return creator(transform.Name(), transform.Layer(), transform.ActiveInHierarchy(),
                    TransformMd::ValueFromStage(transform), parentNameDto, lockHolderNameDtoOp.ValueOr(""));
   };
-  TRY_LET(model, LoadOrCreate(context, transform.Name(), loader, create));
+  TRY_LET(model, LoadOrCreate(context, transform.Name(), loader, create, startOver));
   OpenablePr<T>::View(model, transform);
   return model;
 }
@@ -141,6 +142,13 @@ auto OpenableVw<T>::SetTransform(const SaveContextDto& contextDto, const Node& t
   TRY_LET(context, CheckSaveContext(contextDto, ModuleName, "SetTransform"));
   TRY_LET(model, Load<T>(context, transform).WrapErr(ModuleName, "SetTransform"));
   return Commit(context, OpenablePr<T>::SetTransform(model, transform));
+}
+
+template <class T>
+auto OpenableVw<T>::GetOpenable(const SaveContextDto& contextDto, const std::string& nameDto,
+                                const std::string& parentNameDto) -> Result<Model> {
+  TRY_LET(context, CheckSaveContext(contextDto, ModuleName, "GetOpenable"));
+  return Load<T>(context, nameDto, parentNameDto);
 }
 
 template <class T>

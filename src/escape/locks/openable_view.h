@@ -18,7 +18,7 @@ struct OpenableVw {
 
   /// Gives the node its stored pose and active flag. The first start stores it as closed, where it stands.
   static Result<Model> Start(const SaveContextDto& contextDto, Node& transform, const std::string& parentNameDto,
-                             const Option<std::string>& lockHolderNameDtoOp);
+                             const Option<std::string>& lockHolderNameDtoOp, const StartOver<Model>& startOver);
 
   /// Acts at once, and only while the camera is zoomed on the furniture. It does not ask the lock.
   static Result<Model> OpenOrClose(const SaveContextDto& contextDto, const std::string& camNameDto, Node& transform,
@@ -41,6 +41,9 @@ struct OpenableVw {
 
   /// Records the node's pose.
   static Result<Model> SetTransform(const SaveContextDto& contextDto, const Node& transform);
+  /// The stored door panel or drawer.
+  static Result<Model> GetOpenable(const SaveContextDto& contextDto, const std::string& nameDto,
+                                   const std::string& parentNameDto);
   /// Fails for an openable without a lock.
   static Result<LockOpenStatus> GetLockOpenStatus(const SaveContextDto& contextDto, const std::string& nameDto,
                                                   const std::string& parentNameDto);

@@ -83,10 +83,12 @@ Result<Change<PassHolder>> ChangePass(std::int32_t index, char16_t value, const 
 
 namespace PassHolderVw {
 
-Result<PassHolder> Start(const SaveContextDto& contextDto, const Node& transform) {
+Result<PassHolder> Start(const SaveContextDto& contextDto, const Node& transform,
+                         const StartOver<PassHolder>& startOver) {
   TRY_LET(context, CheckSaveContext(contextDto, ModuleName, "Start"));
   const std::string& name = transform.Name();
-  return LoadOrCreate(context, name, PassHolderPr::Load, [&] { return PassHolderPr::Create(name, ""); });
+  return LoadOrCreate(
+      context, name, PassHolderPr::Load, [&] { return PassHolderPr::Create(name, ""); }, startOver);
 }
 
 Result<std::string> GetPass(const SaveContextDto& contextDto, const std::string& passHolderNameDto) {

@@ -70,7 +70,8 @@ using PassHolderMd::PassHolder;
 inline constexpr std::string_view ModuleName = "PassHolderVw";
 
 /// The first start stores a holder without a pass.
-Result<PassHolder> Start(const SaveContextDto& contextDto, const Node& transform);
+Result<PassHolder> Start(const SaveContextDto& contextDto, const Node& transform,
+                         const StartOver<PassHolder>& startOver);
 Result<std::string> GetPass(const SaveContextDto& contextDto, const std::string& passHolderNameDto);
 /// The pass must hold a letter or a digit, as "Pass_" alone does.
 Result<PassHolder> SetPass(const SaveContextDto& contextDto, const std::string& passHolderNameDto,

@@ -64,10 +64,12 @@ Change<TextHolder> DeleteText(const TextHolder& textHolder) { return ChangeTo(Up
 
 namespace TextHolderVw {
 
-Result<TextHolder> Start(const SaveContextDto& contextDto, const Node& transform) {
+Result<TextHolder> Start(const SaveContextDto& contextDto, const Node& transform,
+                         const StartOver<TextHolder>& startOver) {
   TRY_LET(context, CheckSaveContext(contextDto, ModuleName, "Start"));
   const std::string& name = transform.Name();
-  return LoadOrCreate(context, name, TextHolderPr::Load, [&] { return TextHolderPr::Create(name, ""); });
+  return LoadOrCreate(
+      context, name, TextHolderPr::Load, [&] { return TextHolderPr::Create(name, ""); }, startOver);
 }
 
 Result<std::string> GetText(const SaveContextDto& contextDto, const std::string& holderNameDto) {

@@ -65,7 +65,8 @@ using TextHolderMd::TextHolder;
 inline constexpr std::string_view ModuleName = "TextHolderVw";
 
 /// The first start stores a holder without a text.
-Result<TextHolder> Start(const SaveContextDto& contextDto, const Node& transform);
+Result<TextHolder> Start(const SaveContextDto& contextDto, const Node& transform,
+                         const StartOver<TextHolder>& startOver);
 Result<std::string> GetText(const SaveContextDto& contextDto, const std::string& holderNameDto);
 /// Takes any text. The empty one reads back as none.
 Result<TextHolder> SetText(const SaveContextDto& contextDto, const std::string& textHolderNameDto,

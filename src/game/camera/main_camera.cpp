@@ -2,6 +2,7 @@
 
 #include "escape/camera/camera_view.h"
 #include "game/common/scene_parts.h"
+#include "game/common/starting_over.h"
 #include "game/level/constants.h"
 #include "game/level/save_context.h"
 #include "stage/camera_ui.h"
@@ -40,9 +41,24 @@ void CameraView::OnCreate() {
 }
 
 void CameraView::OnStart() {
-  // The buttons matter only to a camera whose record starts over; a scene without them has none to switch.
+  bool startsOver = false;
+  const auto atHome = [&](const CameraMd::Camera& home) {
+    startsOver = true;
+    return home;
+  };
+  if (Dg::LogByKind(CameraVw::Start(Params::Context(), GetNode(), StartingOver<CameraMd::Camera>(*this, atHome))) ||
+      !startsOver) {
+    return;
+  }
+  // A camera that starts over is at home, and so are the navigation buttons whose records can be read. One that
+  // cannot be read starts over as the camera is, when its turn comes; a scene without them has none to switch.
   const Nodes buttons = ButtonCtrlVw::GetButtonTransforms(Params::ButtonMoveCtrlName).ValueOr({});
-  Dg::LogByKind(CameraVw::Start(Params::Context(), GetNode(), buttons));
+  for (std::size_t i = 0; i < buttons.size() && i < std::size(ButtonCtrlVw::ShownIn); ++i) {
+    if (ButtonVw::GetActive(Params::Context(), buttons[i]->Name()).IsError()) continue;
+    const auto show =
+        ButtonCtrlVw::ShownIn[i] == ButtonCtrlVw::ZoomMode::Home ? ButtonVw::Activate : ButtonVw::Inactivate;
+    Dg::LogByKind(show(Params::Context(), *buttons[i]));
+  }
 }
 
 void CameraRecord::OnStart() { Dg::Log("RecordCamera is on"); }

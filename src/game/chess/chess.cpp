@@ -7,6 +7,8 @@
 #include "escape/inventory/item_holder.h"
 #include "game/camera/zoom_worker.h"
 #include "game/common/scene_parts.h"
+#include "game/common/starting_over.h"
+#include "game/items/holdings.h"
 #include "game/items/item_bar.h"
 #include "game/level/constants.h"
 #include "game/level/save_context.h"
@@ -62,7 +64,8 @@ void PieceCounterView::OnCreate() {
 
 void PieceCounterView::OnStart() {
   const auto [kind, color] = LettersOf(GetNode().GetComponentInChildren<PieceView>());
-  Dg::LogIfError(PieceCounterVw::Start(Params::Context(), GetNode(), kind, color));
+  Dg::LogIfError(PieceCounterVw::Start(Params::Context(), GetNode(), kind, color,
+                                       StartingOver<PieceCounterMd::PieceCounter>(*this)));
 }
 
 void PieceCounterView::OnTapped(const engine::Tap& tap) {
@@ -109,7 +112,22 @@ void PieceView::OnCreate() {
               parent && parent->Name().starts_with("PieceCounter_"));
 }
 
-void PieceView::OnStart() { Dg::LogByKind(ItemVw::Start(DefaultQueenBlack, Params::Context(), GetNode(), 1)); }
+void PieceView::OnStart() {
+  // A piece that starts over stays picked up while another record holds it, and else stands on the square that holds
+  // it.
+  const auto heal = [&](const ItemMd::Item& fresh) {
+    if (Holdings::IsTaken(Name(), "")) return ItemVw::Hidden(fresh);
+    for (const PieceCounterView* square : SceneNodeMd::FindObjectsOfType<PieceCounterView>(true)) {
+      const auto letters = PieceCounterVw::GetPieceKindAndColor(Params::Context(), square->Name());
+      if (letters.IsOk() && letters.ResultValue() == PieceCounterVw::LettersOf(Name())) {
+        return ItemVw::OnSquare(square->GetNode(), fresh);
+      }
+    }
+    return fresh;
+  };
+  Dg::LogByKind(
+      ItemVw::Start(DefaultQueenBlack, Params::Context(), GetNode(), 1, StartingOver<ItemMd::Item>(*this, heal)));
+}
 
 void PieceView::OnTapped(const engine::Tap& tap) {
   const auto count = ItemVw::GetCount(DefaultQueenBlack, Params::Context(), Name());

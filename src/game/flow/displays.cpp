@@ -1,7 +1,9 @@
 #include "game/flow/displays.h"
 
 #include "engine/widgets.h"
+#include "escape/inventory/button_item.h"
 #include "game/common/scene_parts.h"
+#include "game/common/starting_over.h"
 #include "game/level/constants.h"
 #include "game/level/save_context.h"
 #include "game/level/settings.h"
@@ -24,7 +26,13 @@ void EndingSoundView::OnStart() { PlayEffect(_soundName); }
 void ImageView::OnStart() {
   const Sprites sprites = SpriteManager::GetSprites(Params::PoolSpriteName).ValueOr({});
   Dg::LogByKind(TransformMd::GetParent(GetNode()).Bind([&](const Node* slot) {
-    return ImageVw::Start(Params::Context(), GetNode(), slot->Name(), Params::EmptySpriteName, sprites);
+    // An image that starts over shows the item that its slot holds.
+    const auto heal = [&](const ImageMd::Image& empty) -> Result<ImageMd::Image> {
+      const std::string item = ButtonItemVw::GetItemNameDto(Params::Context(), slot->Name()).ValueOr("");
+      return item.empty() ? empty : ImageVw::WithSprite(SpriteManageMd::GetSpriteName(item), empty);
+    };
+    return ImageVw::Start(Params::Context(), GetNode(), slot->Name(), Params::EmptySpriteName, sprites,
+                          StartingOver<ImageMd::Image>(*this, heal));
   }));
 }
 

@@ -6,6 +6,7 @@
 #include "game/camera/main_camera.h"
 #include "game/camera/zoom_worker.h"
 #include "game/common/scene_parts.h"
+#include "game/common/starting_over.h"
 #include "game/furniture/locked_openables.h"
 #include "game/level/constants.h"
 #include "game/level/home_poses.h"
@@ -91,7 +92,8 @@ void FurnitureView::OnStart() {
   if (!doorPanels) return;
   const auto drawers = FindNames(_layout.Drawers, GetNode());
   if (!drawers) return;
-  Dg::LogByKind(OpenableParentVw::Start(_layout.Kind, Params::Context(), GetNode(), *doorPanels, *drawers));
+  Dg::LogByKind(OpenableParentVw::Start(_layout.Kind, Params::Context(), GetNode(), *doorPanels, *drawers,
+                                        StartingOver<OpenableParentMd::OpenableParent>(*this)));
 }
 
 void FurnitureView::OnTapped(const engine::Tap& tap) {

@@ -61,7 +61,7 @@ bool ItemLockedOpenableView<Rig>::_openAndUpdateItem(const std::string& cameraNa
     Rig::LogNotOpened(model.OpenStatus);
     return false;
   }
-  if (!UseUpHeldItem(holderName, itemName)) return false;
+  if (!UseUpKey(holderName, itemName)) return false;
   PlayEffect(view._openSound);
   return true;
 }

@@ -5,6 +5,7 @@
 #include "engine/camera.h"
 #include "game/camera/zoom_worker.h"
 #include "game/common/scene_parts.h"
+#include "game/common/starting_over.h"
 #include "game/furniture/child_mover.h"
 #include "game/level/constants.h"
 #include "game/level/save_context.h"
@@ -78,7 +79,8 @@ AxisMd::AxisDto OpenableView<Rig>::AxisOf(const Node& transform, Vec3 openAxis, 
 
 template <class Rig>
 void OpenableView<Rig>::StartElement(const Option<std::string>& lockHolderNameOp) {
-  Dg::LogByKind(Rig::Vw::Start(Params::Context(), GetNode(), Furniture().Name(), lockHolderNameOp));
+  Dg::LogByKind(Rig::Vw::Start(Params::Context(), GetNode(), Furniture().Name(), lockHolderNameOp,
+                               StartingOver<typename Rig::Vw::Model>(*this)));
 }
 
 template <class Rig>

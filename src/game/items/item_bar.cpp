@@ -1,6 +1,7 @@
 #include "game/items/item_bar.h"
 
 #include "escape/inventory/button_item_ctrl_view.h"
+#include "escape/inventory/item.h"
 #include "escape/inventory/item_holder.h"
 #include "game/common/scene_parts.h"
 #include "game/level/constants.h"
@@ -37,6 +38,12 @@ bool UseUpHeldItem(const std::string& itemHolderName, const std::string& itemNam
   if (Dg::LogIfError(ItemHolderVw::DeleteItem(Params::Context(), itemHolderName))) return false;
   return !Dg::LogIfError(ButtonItemCtrlVw::FindItemBtnAndDeleteItem(
       Params::Context(), Params::ButtonItemCtrlName, itemName, Params::UnselectedColor, Params::EmptySpriteName));
+}
+
+bool UseUpKey(const std::string& itemHolderName, const std::string& itemName) {
+  if (!UseUpHeldItem(itemHolderName, itemName)) return false;
+  const Option<PartItemTyp::Kind> kind = PartItemTyp::KindOf(itemName);
+  return kind.IsSome() && !Dg::LogIfError(ItemVw::Used(kind.SomeValue(), Params::Context(), itemName, 1));
 }
 
 }  // namespace tessavel

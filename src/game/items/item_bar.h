@@ -19,5 +19,7 @@ bool AddToItemBar(const std::string& itemName);
 
 /// After a lock or a chess square has taken the held item: empties the hand, and then clears the item's slot.
 bool UseUpHeldItem(const std::string& itemHolderName, const std::string& itemName);
+/// The same for a key that a lock has taken, whose own record then says that it is used up.
+bool UseUpKey(const std::string& itemHolderName, const std::string& itemName);
 
 }  // namespace tessavel

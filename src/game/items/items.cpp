@@ -3,6 +3,8 @@
 #include "engine/physics.h"
 #include "escape/inventory/item.h"
 #include "escape/inventory/part.h"
+#include "game/common/starting_over.h"
+#include "game/items/holdings.h"
 #include "game/items/item_bar.h"
 #include "game/level/save_context.h"
 #include "stage/log.h"
@@ -14,12 +16,21 @@ namespace {
 
 using engine::RigidBody;
 
-void StartItem(PartItemTyp::Kind kind, Node& node) { Dg::LogByKind(ItemVw::Start(kind, Params::Context(), node, 1)); }
+void StartItem(const engine::Component& view, PartItemTyp::Kind kind, Node& node) {
+  const auto heal = [&](const ItemMd::Item& fresh) {
+    return Holdings::IsTaken(node.Name(), "") ? ItemVw::Hidden(fresh) : fresh;
+  };
+  Dg::LogByKind(ItemVw::Start(kind, Params::Context(), node, 1, StartingOver<ItemMd::Item>(view, heal)));
+}
 
-void StartPart(const Pickable& part, Node& node) {
+void StartPart(const engine::Component& view, const Pickable& part, Node& node) {
   const std::string missing = StringMd::Replace(node.Name(), part.OwnWord, part.MissingWord);
   const std::string completed = StringMd::Replace(node.Name(), part.OwnWord, part.CompletedWord);
-  Dg::LogByKind(PartVw::Start(part.Kind, Params::Context(), node, {missing}, Some{completed}));
+  const auto heal = [&](const PartMd::Part& fresh) {
+    return Holdings::IsTaken(node.Name(), completed) ? PartVw::Hidden(fresh) : fresh;
+  };
+  Dg::LogByKind(PartVw::Start(part.Kind, Params::Context(), node, {missing}, Some{completed},
+                              StartingOver<PartMd::Part>(view, heal)));
 }
 
 void ChangeBody(const Node& node, void (*change)(RigidBody*)) {
@@ -34,9 +45,9 @@ void Freeze(RigidBody* body) { body->SetConstraints(RigidBody::kFreezeAll); }
 
 void PickableView::OnStart() {
   if (_pickable.IsPart()) {
-    StartPart(_pickable, GetNode());
+    StartPart(*this, _pickable, GetNode());
   } else {
-    StartItem(_pickable.Kind, GetNode());
+    StartItem(*this, _pickable.Kind, GetNode());
   }
 }
 
@@ -58,6 +69,6 @@ bool PickableView::_picked() {
   return !Dg::LogIfError(picked) && AddToItemBar(Name());
 }
 
-void CompletedItemView::OnStart() { StartItem(_kind, GetNode()); }
+void CompletedItemView::OnStart() { StartItem(*this, _kind, GetNode()); }
 
 }  // namespace tessavel

@@ -46,6 +46,8 @@ class PickableView : public TapTarget, public engine::CollisionHandler {
 
   explicit PickableView(const Pickable& pickable) : _pickable(pickable) {}
 
+  const Pickable& Kind() const { return _pickable; }
+
  private:
   void OnStart() override;
   void OnTapped(const engine::Tap& tap) override;
@@ -62,6 +64,8 @@ class CompletedItemView : public engine::Component {
   static constexpr int ExecutionOrder = ItemExecutionOrder;
 
   explicit CompletedItemView(PartItemTyp::Kind kind) : _kind(kind) {}
+
+  PartItemTyp::Kind Kind() const { return _kind; }
 
  private:
   void OnStart() override;

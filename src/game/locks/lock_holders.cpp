@@ -1,11 +1,20 @@
 #include "game/locks/lock_holders.h"
 
+#include "escape/counters/activatable.h"
+#include "escape/counters/activatable_parent.h"
+#include "escape/counters/inputable_parent.h"
 #include "escape/locks/lock_holder.h"
 #include "escape/locks/text_holder.h"
+#include "game/common/starting_over.h"
 #include "game/flow/save_points.h"
+#include "game/furniture/openables.h"
+#include "game/items/holdings.h"
 #include "game/level/constants.h"
 #include "game/level/save_context.h"
 #include "game/level/tables.h"
+#include "game/panels/counter_panel.h"
+#include "game/panels/keypad.h"
+#include "game/switches/switch_parents.h"
 #include "game/switches/switches.h"
 #include "stage/log.h"
 #include "stage/scene_node.h"
@@ -18,6 +27,70 @@ namespace {
 using PassHolderMd::PassPrefix;
 
 constexpr float PassLockWaitSeconds = 1;
+
+/// Whether the record of a door panel or drawer that the lock keeps shows it open.
+template <class Rig>
+bool KeepsOpen(const std::string& lockName) {
+  return std::ranges::any_of(SceneNodeMd::FindObjectsOfType<OpenableView<Rig>>(true), [&](const auto* view) {
+    const Node* furniture = view->GetNode().Parent();
+    const auto model = furniture ? Rig::Vw::GetOpenable(Params::Context(), view->Name(), furniture->Name())
+                                 : Rig::Vw::GetOpenable(Params::Context(), view->Name(), "");
+    return model.IsOk() && NameMd::ValueOrEmpty(model.ResultValue().LockHolderNameOp) == lockName &&
+           !Is<OpenStatusMd::Closed>(model.ResultValue().OpenStatus);
+  });
+}
+
+/// Whether the record of a code panel that the lock keeps shows it hidden as solved.
+template <class View>
+bool KeepsSolved(const std::string& lockName) {
+  return std::ranges::any_of(SceneNodeMd::FindObjectsOfType<View>(true), [&](const View* view) {
+    const auto panel = InputableParentVw::GetPanel(Params::Context(), view->Name());
+    return panel.IsOk() && panel.ResultValue().LockHolderName.Value == lockName && !panel.ResultValue().Active.Value;
+  });
+}
+
+bool IsOn(const std::string& switchName) {
+  return ActivatableVw::GetActive(Params::Context(), switchName).ValueOr(false);
+}
+
+/// Whether the records show what the lock keeps standing open: a door panel or drawer open, a code panel hidden as
+/// solved, a switch parent's child on, or the lock's lamp off.
+bool StandsOpen(const std::string& lockName) {
+  const bool wokenParent = std::ranges::any_of(
+      SceneNodeMd::FindObjectsOfType<ActivatableParentLockView>(true), [&](const ActivatableParentLockView* view) {
+        const auto parent = ActivatableParentVw::GetParent(Params::Context(), view->Name());
+        return parent.IsOk() && NameMd::ValueOrEmpty(parent.ResultValue().LockHolderNameOp) == lockName &&
+               IsOn(parent.ResultValue().ChildName.Value);
+      });
+  const auto lamp = ActivatableVw::GetActive(Params::Context(), std::string(LockHolderVw::LampPrefix) + lockName);
+  return KeepsOpen<DoorPanelRig>(lockName) || KeepsOpen<DrawerRig>(lockName) || KeepsSolved<KeyParentView>(lockName) ||
+         KeepsSolved<CounterParentView>(lockName) || wokenParent || (lamp.IsOk() && !lamp.ResultValue());
+}
+
+/// Whether a switch right below the switch parent that the lock keeps is on. Such a parent turns it on only as its lock
+/// opens, so it tells even where the parent's own record is lost. A lock inside the switch, such as a code lock on a
+/// screen, is not the parent's.
+bool IsWokenAbove(const Node& lockTf) {
+  if (!lockTf.Name().starts_with("LockHolder_")) return false;
+  for (const Node* above = lockTf.Parent(); above; above = above->Parent()) {
+    if (above->Name().starts_with("Activatable_")) return false;
+    if (!above->Name().starts_with("ActivatableParentLock_")) continue;
+    for (const Node* child : above->Children()) {
+      if (child->Name().starts_with("Activatable_") && IsOn(child->Name())) return true;
+    }
+  }
+  return false;
+}
+
+/// A lock that starts over is locked, unless the other records show it open: it never opens by itself, and one whose
+/// panel is already solved and gone, or whose key is used up, does not stay shut for good.
+StartOver<LockHolderMd::LockHolder> StartingOverLock(const engine::Component& view, const std::string& keyName) {
+  return StartingOver<LockHolderMd::LockHolder>(view, [&view, keyName](const LockHolderMd::LockHolder& locked) {
+    const bool open =
+        StandsOpen(view.Name()) || IsWokenAbove(view.GetNode()) || (!keyName.empty() && Holdings::SaysUsedUp(keyName));
+    return open ? LockHolderVw::Opened(locked) : locked;
+  });
+}
 
 std::string Trim(const std::string& text) {
   constexpr const char* whiteSpace = " \t\n\v\f\r";
@@ -58,7 +131,8 @@ bool LockHolderView::_turnOffLockLamp(const std::string& selfName) {
 
 void LockHolderView::OnStart() {
   if (_lockItemName.empty()) return Dg::LogError(Name() + "._lockItemName is empty");
-  Dg::LogByKind(LockHolderVw::Start(Params::Context(), GetNode(), _lockItemName));
+  Dg::LogByKind(
+      LockHolderVw::Start(Params::Context(), GetNode(), _lockItemName, StartingOverLock(*this, _lockItemName)));
 }
 
 LockResult PassLockHolderView::Unlock(const std::string& itemOrPassHolderName, const PassLockHolderView& view) {
@@ -92,10 +166,16 @@ void PassLockHolderView::OnCreate() {
   }
 }
 
-void PassLockHolderView::OnStart() { Dg::LogByKind(LockHolderVw::Start(Params::Context(), GetNode(), _lockPassName)); }
+void PassLockHolderView::OnStart() {
+  Dg::LogByKind(LockHolderVw::Start(Params::Context(), GetNode(), _lockPassName, StartingOverLock(*this, "")));
+}
 
-void PassHolderView::OnStart() { Dg::LogByKind(PassHolderVw::Start(Params::Context(), GetNode())); }
+void PassHolderView::OnStart() {
+  Dg::LogByKind(PassHolderVw::Start(Params::Context(), GetNode(), StartingOver<PassHolderMd::PassHolder>(*this)));
+}
 
-void TextHolderView::OnStart() { Dg::LogByKind(TextHolderVw::Start(Params::Context(), GetNode())); }
+void TextHolderView::OnStart() {
+  Dg::LogByKind(TextHolderVw::Start(Params::Context(), GetNode(), StartingOver<TextHolderMd::TextHolder>(*this)));
+}
 
 }  // namespace tessavel

@@ -5,6 +5,7 @@
 #include "game/camera/zoom_worker.h"
 #include "game/chess/chess.h"
 #include "game/common/scene_parts.h"
+#include "game/common/starting_over.h"
 #include "game/level/constants.h"
 #include "game/level/save_context.h"
 #include "game/locks/lock_holders.h"
@@ -102,7 +103,10 @@ void CounterParentView::OnStart() {
   if (!lock) return;
   const InputKind* kind = FindKind(panel, "");
   const Array<std::string> names = kind ? kind->Names(panel) : Array<std::string>();
-  if (!Tolerated(InputableParentVw::Start(Params::Context(), panel, names, {}, lock->Name()))) return;
+  if (!Tolerated(InputableParentVw::Start(Params::Context(), panel, names, {}, lock->Name(),
+                                          StartingOver<InputableParentMd::InputableParent>(*this)))) {
+    return;
+  }
   if (panel.ActiveInHierarchy() && IsUnlocked(panel)) Retire();
 }
 

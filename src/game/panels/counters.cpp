@@ -7,6 +7,7 @@
 #include "escape/counters/disk_counter.h"
 #include "game/camera/zoom_worker.h"
 #include "game/common/scene_parts.h"
+#include "game/common/starting_over.h"
 #include "game/level/save_context.h"
 #include "game/panels/code_panel.h"
 #include "game/panels/counter_panel.h"
@@ -42,7 +43,8 @@ void DiskCounterView::OnCreate() {
 }
 
 void DiskCounterView::OnStart() {
-  Dg::LogIfError(DiskCounterVw::Start(Params::Context(), GetNode(), Vector3Md::Value(_rotateAxis), 0));
+  Dg::LogIfError(DiskCounterVw::Start(Params::Context(), GetNode(), Vector3Md::Value(_rotateAxis), 0,
+                                      StartingOver<DiskCounterMd::DiskCounter>(*this)));
 }
 
 void DiskCounterView::OnTapped(const engine::Tap& tap) {
@@ -84,7 +86,10 @@ void ButtonCounterView::OnCreate() {
 
 void ButtonCounterView::OnStart() {
   ListenToButton(*this, [this] { OnPressed(); });
-  if (Dg::LogIfError(ButtonCounterVw::Start(Params::Context(), GetNode(), _numberLevel, 0))) return;
+  if (Dg::LogIfError(ButtonCounterVw::Start(Params::Context(), GetNode(), _numberLevel, 0,
+                                            StartingOver<ButtonCounterMd::ButtonCounter>(*this)))) {
+    return;
+  }
   Show(GetNumber(*this));
 }
 

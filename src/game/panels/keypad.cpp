@@ -11,6 +11,7 @@
 #include "escape/locks/text_holder.h"
 #include "game/camera/zoom_worker.h"
 #include "game/common/scene_parts.h"
+#include "game/common/starting_over.h"
 #include "game/level/constants.h"
 #include "game/level/save_context.h"
 #include "game/locks/lock_holders.h"
@@ -81,7 +82,8 @@ void KeyParentView::OnStart() {
   const PassLockHolderView* lock = CodePanel::FindLock(panel);
   if (!lock) return;
   const Array<std::string> keyNames = CodePanel::InputNames<ButtonKeyView>(panel);
-  Dg::LogByKind(InputableParentVw::Start(Params::Context(), panel, {}, keyNames, lock->Name()));
+  Dg::LogByKind(InputableParentVw::Start(Params::Context(), panel, {}, keyNames, lock->Name(),
+                                         StartingOver<InputableParentMd::InputableParent>(*this)));
   if (!panel.ActiveInHierarchy()) return;
   if (!IsUnlocked(panel)) {
     ShowEntry(ReadEntry());
@@ -191,7 +193,10 @@ bool ButtonKeyView::SetButtonPressedColor(const Node& transform, Color color) {
 
 void ButtonKeyView::OnStart() {
   ListenToButton(*this, [this] { OnPressed(); });
-  if (!Dg::LogIfError(ButtonKeyVw::Start(Params::Context(), GetNode(), _value))) ShowValue();
+  if (!Dg::LogIfError(
+          ButtonKeyVw::Start(Params::Context(), GetNode(), _value, StartingOver<ButtonKeyMd::ButtonKey>(*this)))) {
+    ShowValue();
+  }
 }
 
 void ButtonKeyView::ShowValue() {

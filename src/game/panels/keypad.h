@@ -26,6 +26,9 @@ class KeyParentView : public TapTarget {
   /// Finds a hidden keypad too. Null, after an error line, if there is none.
   static KeyParentView* GetKeyParentView(const std::string& keyParentName);
   /// Passes over hidden keys.
+  /// The switch that comes on in place of the keypad once it hides; empty for none.
+  const std::string& SwitchName() const { return _activatableName; }
+
   static bool SetButtonKeysPressedColor(Color color, const KeyParentView& keyParentView);
 
  private:

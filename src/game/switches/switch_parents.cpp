@@ -3,11 +3,11 @@
 #include "engine/camera.h"
 #include "escape/counters/activatable.h"
 #include "escape/counters/activatable_parent.h"
-#include "escape/inventory/button_item_ctrl_view.h"
-#include "escape/inventory/item_holder.h"
 #include "game/camera/zoom_receiver.h"
 #include "game/camera/zoom_worker.h"
 #include "game/common/scene_parts.h"
+#include "game/common/starting_over.h"
+#include "game/items/item_bar.h"
 #include "game/level/constants.h"
 #include "game/level/save_context.h"
 #include "game/locks/lock_holders.h"
@@ -19,7 +19,9 @@ namespace tessavel {
 
 void ActivatableParentView::OnStart() {
   const ActivatableView* child = FindSwitch();
-  if (child) Dg::LogByKind(ActivatableParentVw::Start(Params::Context(), GetNode(), child->Name(), None{}));
+  if (!child) return;
+  Dg::LogByKind(ActivatableParentVw::Start(Params::Context(), GetNode(), child->Name(), None{},
+                                           StartingOver<ActivatableParentMd::ActivatableParent>(*this)));
 }
 
 void ActivatableParentView::OnTapped(const engine::Tap& tap) {
@@ -52,8 +54,9 @@ void ActivatableParentLockView::OnStart() {
   if (Dg::LogByKind(lockHolder)) return;
   const Node* canvas = FindCanvas();
   if (!canvas) return;
-  Dg::LogByKind(
-      ActivatableParentVw::Start(Params::Context(), GetNode(), canvas->Name(), Some{lockHolder.ResultValue()->Name()}));
+  Dg::LogByKind(ActivatableParentVw::Start(Params::Context(), GetNode(), canvas->Name(),
+                                           Some{lockHolder.ResultValue()->Name()},
+                                           StartingOver<ActivatableParentMd::ActivatableParent>(*this)));
 }
 
 void ActivatableParentLockView::OnTapped(const engine::Tap& tap) {
@@ -88,11 +91,8 @@ bool ActivatableParentLockView::Unlock(const Node& camTf, const ZoomWorkerView& 
       ActivatableParentVw::Unlock(context, camTf.Name(), Params::ItemHolderName, GetNode(), zoomTarget.Name(), None{});
   if (Dg::LogByKind(unlocked)) return false;
 
-  // The lock is open by now, so neither failure holds back the rest.
-  const auto& [parent, itemName] = unlocked.ResultValue();
-  Dg::LogByKind(ItemHolderVw::DeleteItem(context, Params::ItemHolderName));
-  Dg::LogByKind(ButtonItemCtrlVw::FindItemBtnAndDeleteItem(context, Params::ButtonItemCtrlName, itemName,
-                                                           Params::UnselectedColor, Params::EmptySpriteName));
+  // The lock is open by now, so a failure to use up the key holds back nothing.
+  UseUpKey(Params::ItemHolderName, unlocked.ResultValue().second);
   return true;
 }
 

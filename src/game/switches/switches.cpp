@@ -2,11 +2,16 @@
 
 #include "engine/camera.h"
 #include "escape/counters/activatable.h"
+#include "escape/counters/activatable_parent.h"
+#include "escape/locks/lock_holder.h"
 #include "game/camera/zoom_worker.h"
 #include "game/common/scene_parts.h"
+#include "game/common/starting_over.h"
 #include "game/level/constants.h"
 #include "game/level/save_context.h"
+#include "game/panels/keypad.h"
 #include "stage/log.h"
+#include "stage/scene_node.h"
 #include "stage/tree.h"
 
 namespace tessavel {
@@ -21,6 +26,21 @@ void PlayOffSound(const std::string& activateSound, const std::string& inactivat
   // The silent clip stops whatever sounds, so it is played only over this switch's own sound.
   const bool mutes = inactivateSound == Params::MuteSound;
   if (!mutes || AudioManager::GetPlayingClipName(Params::AudioPlayerName) == activateSound) PlayEffect(inactivateSound);
+}
+
+/// Whether what turns the switch on has done so, as the other records show: the lock of a switch parent above it
+/// stands open, as that parent turned it on when the lock opened; or a keypad that is replaced by it is solved.
+bool WasTurnedOn(const Node& transform) {
+  const SaveContextDto context = Params::Context();
+  for (const Node* above = transform.Parent(); above; above = above->Parent()) {
+    if (!above->Name().starts_with("ActivatableParent")) continue;
+    const auto parent = ActivatableParentVw::GetParent(context, above->Name());
+    if (parent.IsError() || parent.ResultValue().LockHolderNameOp.IsNone()) continue;
+    return !LockHolderVw::IsLocked(context, parent.ResultValue().LockHolderNameOp.SomeValue().Value).ValueOr(true);
+  }
+  return std::ranges::any_of(SceneNodeMd::FindObjectsOfType<KeyParentView>(true), [&](KeyParentView* keypad) {
+    return keypad->SwitchName() == transform.Name() && KeyParentView::IsUnlocked(keypad->GetNode());
+  });
 }
 
 }  // namespace
@@ -48,8 +68,12 @@ bool ActivatableView::TurnOnOrOffIfZoomed(Node& transform, bool toActive, const 
 }
 
 void ActivatableView::Restore() {
-  Dg::LogByKind(TransformMd::GetParent(GetNode()).Bind([this](const Node* parent) {
-    return ActivatableVw::Start(Params::Context(), GetNode(), _initActive, parent->Name());
+  const auto heal = [this](const ActivatableMd::Activatable& fresh) {
+    return WasTurnedOn(GetNode()) ? ActivatableVw::WithActive(true, fresh) : fresh;
+  };
+  Dg::LogByKind(TransformMd::GetParent(GetNode()).Bind([&](const Node* parent) {
+    return ActivatableVw::Start(Params::Context(), GetNode(), _initActive, parent->Name(),
+                                StartingOver<ActivatableMd::Activatable>(*this, heal));
   }));
 }
 
@@ -64,6 +88,16 @@ void ActivatableView::TurnFromEvent(bool toActive, bool save) {
 
 bool InactivatableView::TurnOff(Node& inactivatableTf) { return ActivatableView::TurnOnOrOff(inactivatableTf, false); }
 
-void InactivatableView::OnStart() { Dg::LogByKind(ActivatableVw::StartInactivatable(Params::Context(), GetNode())); }
+void InactivatableView::OnStart() {
+  // A lamp that starts over is out where its lock stands open.
+  const auto heal = [this](const ActivatableMd::Activatable& lit) {
+    const std::string lockName = Name().substr(LockHolderVw::LampPrefix.size());
+    const bool open = Name().starts_with(LockHolderVw::LampPrefix) &&
+                      !LockHolderVw::IsLocked(Params::Context(), lockName).ValueOr(true);
+    return open ? ActivatableVw::WithActive(false, lit) : lit;
+  };
+  Dg::LogByKind(ActivatableVw::StartInactivatable(Params::Context(), GetNode(),
+                                                  StartingOver<ActivatableMd::Activatable>(*this, heal)));
+}
 
 }  // namespace tessavel

@@ -50,36 +50,8 @@ Result<Transition<Button, Node&>> Activate(Msg msg, const Button& button) {
 
 }  // namespace ButtonPr
 
-namespace {
-
-/// The mode in which each button of a controller is shown, in child order.
-constexpr ButtonCtrlVw::ZoomMode ShownIn[] = {ButtonCtrlVw::ZoomMode::Home, ButtonCtrlVw::ZoomMode::Home,
-                                              ButtonCtrlVw::ZoomMode::Zoomed, ButtonCtrlVw::ZoomMode::Zoomed};
-
-}  // namespace
-
 namespace ButtonVw {
 namespace {
-
-/// Whether the stored record of the button shows it, if that record can be read.
-Option<bool> StoredActive(const SaveContext& context, const Node& button) {
-  return ReadableRecord<ButtonMd::ButtonDto>(context, button.Name()).Map(&ButtonMd::ButtonDto::Active);
-}
-
-/// A button of a controller that starts over takes back its state from any other whose record can be read: the
-/// switch by zoom mode shows those of one mode together, while those of the other are hidden.
-Result<ButtonMd::Button> TakeBack(const SaveContext& context, const Node& transform, const ButtonMd::Button& fresh) {
-  const Node* controller = transform.Parent();
-  if (!controller || controller->Children().size() != std::size(ShownIn)) return fresh;
-  const std::vector<Node*>& buttons = controller->Children();
-  const auto index = std::ranges::find(buttons, &transform) - buttons.begin();
-  for (std::size_t other = 0; other < buttons.size(); ++other) {
-    const Option<bool> active = StoredActive(context, *buttons[other]);
-    if (std::cmp_equal(other, index) || active.IsNone()) continue;
-    return ButtonMd::SetActive({active.SomeValue() == (ShownIn[other] == ShownIn[index])}, fresh);
-  }
-  return fresh;
-}
 
 Result<Unit> _activate(const SaveContextDto& contextDto, ButtonPr::Msg msg, Node& transform) {
   TRY_LET(context, CheckSaveContext(contextDto, ModuleName, "_Activate"));
@@ -91,15 +63,12 @@ Result<Unit> _activate(const SaveContextDto& contextDto, ButtonPr::Msg msg, Node
 
 }  // namespace
 
-Result<Unit> Start(const SaveContextDto& contextDto, Node& transform) {
+Result<Unit> Start(const SaveContextDto& contextDto, Node& transform, const StartOver<ButtonMd::Button>& startOver) {
   TRY_LET(context, CheckSaveContext(contextDto, ModuleName, "Start"));
   const auto create = [&] {
     return ButtonPr::Create(transform.Name(), transform.Layer(), transform.ActiveInHierarchy());
   };
-  const auto takeBack = [&](const SaveContext&, const ButtonMd::Button& fresh) {
-    return TakeBack(context, transform, fresh);
-  };
-  return LoadOrCreate(context, transform.Name(), ButtonPr::Load, create, takeBack)
+  return LoadOrCreate(context, transform.Name(), ButtonPr::Load, create, startOver)
       .WrapErr(ModuleName, "Start")
       .Map([&](const ButtonMd::Button& button) { ButtonPr::View(button, transform); });
 }
@@ -110,6 +79,15 @@ Result<Unit> Activate(const SaveContextDto& contextDto, Node& transform) {
 
 Result<Unit> Inactivate(const SaveContextDto& contextDto, Node& transform) {
   return _activate(contextDto, ButtonPr::Msg::ToInactive, transform);
+}
+
+ButtonMd::Button WithActive(bool active, const ButtonMd::Button& button) {
+  return ButtonMd::SetActive(ActiveMd::Create(active), button);
+}
+
+Result<bool> GetActive(const SaveContextDto& contextDto, const std::string& nameDto) {
+  TRY_LET(context, CheckSaveContext(contextDto, ModuleName, "GetActive"));
+  return ButtonPr::Load(context, nameDto).Map([](const ButtonMd::Button& button) { return button.Active.Value; });
 }
 
 }  // namespace ButtonVw

@@ -57,9 +57,13 @@ namespace ButtonVw {
 inline constexpr std::string_view ModuleName = "ButtonVw";
 
 /// Shows or hides the node as its record says. The first start makes that record from the node.
-Result<Unit> Start(const SaveContextDto& contextDto, Node& transform);
+Result<Unit> Start(const SaveContextDto& contextDto, Node& transform, const StartOver<ButtonMd::Button>& startOver);
 Result<Unit> Activate(const SaveContextDto& contextDto, Node& transform);
 Result<Unit> Inactivate(const SaveContextDto& contextDto, Node& transform);
+/// Whether the stored record of the button shows it.
+Result<bool> GetActive(const SaveContextDto& contextDto, const std::string& nameDto);
+/// The button shown or hidden: for one that starts over.
+ButtonMd::Button WithActive(bool active, const ButtonMd::Button& button);
 
 }  // namespace ButtonVw
 
@@ -70,6 +74,9 @@ inline constexpr std::string_view ModuleName = "ButtonCtrlVw";
 
 enum class ZoomMode { Zoomed, Home };
 BOOST_DESCRIBE_ENUM(ZoomMode, Zoomed, Home)
+
+/// The mode in which each button of a controller is shown, in child order.
+inline constexpr ZoomMode ShownIn[] = {ZoomMode::Home, ZoomMode::Home, ZoomMode::Zoomed, ZoomMode::Zoomed};
 
 Result<Nodes> GetButtonTransforms(const std::string& btnCtrlNameDto);
 /// Stops at the first button that fails; those before it stay switched.

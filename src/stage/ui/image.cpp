@@ -71,38 +71,45 @@ Image Update(const Msg& msg, const Image& model) {
 
 }  // namespace ImagePr
 
-namespace {
-
-/// What a slot records of the item that it holds, read in part.
-struct SlotDto {
-  std::string Name;
-  std::string ItemName;
-};
-RECORD(SlotDto, Name, ItemName);
-
-/// An image that starts over shows the item that its slot holds, if the slot's record can be read.
-Result<ImageMd::Image> TakeBack(const SaveContext& context, const ImageMd::Image& empty) {
-  const std::string item = ReadableRecord<SlotDto>(context, empty.ParentName.Value).Map(&SlotDto::ItemName).ValueOr("");
-  if (item.empty()) return empty;
-  TRY_LET(spriteName, NameMd::CreateSpriteName(SpriteManageMd::GetSpriteName(item)));
-  return ImagePr::Update(ImagePr::MsgSetSprite{spriteName}, empty);
-}
-
-}  // namespace
-
 Result<Unit> ImageVw::Start(const SaveContextDto& contextDto, Node& transform, const std::string& parentNameDto,
-                            const std::string& emptySpriteNameDto, const Sprites& sprites) {
+                            const std::string& emptySpriteNameDto, const Sprites& sprites,
+                            const StartOver<ImageMd::Image>& startOver) {
   TRY_LET(context, CheckSaveContext(contextDto, ModuleName, "Start"));
   const auto create = [&] {
     return ImagePr::Create(transform.Name(), transform.Layer(), transform.ActiveInHierarchy(), parentNameDto,
                            emptySpriteNameDto);
   };
-  TRY_LET(image, LoadOrCreate(context, transform.Name(), ImagePr::Load, create, TakeBack).WrapErr(ModuleName, "Start"));
+  TRY_LET(image,
+          LoadOrCreate(context, transform.Name(), ImagePr::Load, create, startOver).WrapErr(ModuleName, "Start"));
 
   const auto sprite =
       SpriteManageMd::GetSprite(sprites, StringMd::ValueOrEmpty(NameMd::GetSpriteBodyName(image.SpriteName.Value)));
   if (sprite.IsError()) return CreateErrMsg(ModuleName, "Start", "Sprite not found");
   ImagePr::View(ImagePr::VmActiveAndSprite{image, sprite.ResultValue()}, transform);
+  return Unit{};
+}
+
+Result<ImageMd::Image> ImageVw::WithSprite(const std::string& spriteNameDto, const ImageMd::Image& image) {
+  TRY_LET(spriteName, NameMd::CreateSpriteName(spriteNameDto));
+  return ImagePr::Update(ImagePr::MsgSetSprite{spriteName}, image);
+}
+
+Result<std::string> ImageVw::GetSpriteName(const SaveContextDto& contextDto, const std::string& nameDto) {
+  TRY_LET(context, CheckSaveContext(contextDto, ModuleName, "GetSpriteName"));
+  return ImagePr::Load(context, nameDto).Map([](const ImageMd::Image& image) { return image.SpriteName.Value; });
+}
+
+Result<Unit> ImageVw::ShowSprite(const SaveContextDto& contextDto, Node& transform, const std::string& spriteNameDto,
+                                 const Sprites& sprites) {
+  TRY_LET(context, CheckSaveContext(contextDto, ModuleName, "ShowSprite"));
+  TRY_LET(spriteName, NameMd::CreateSpriteName(spriteNameDto));
+  TRY_LET(image, ImagePr::Load(context, transform.Name()));
+  const ImageMd::Image next = ImagePr::Update(ImagePr::MsgSetSprite{spriteName}, image);
+  const auto sprite =
+      SpriteManageMd::GetSprite(sprites, StringMd::ValueOrEmpty(NameMd::GetSpriteBodyName(next.SpriteName.Value)));
+  if (sprite.IsError()) return CreateErrMsg(ModuleName, "ShowSprite", "Sprite not found");
+  TRY(ImagePr::Save(context, transform.Name(), next));
+  ImagePr::View(ImagePr::VmActiveAndSprite{next, sprite.ResultValue()}, transform);
   return Unit{};
 }
 

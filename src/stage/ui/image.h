@@ -86,7 +86,15 @@ inline constexpr std::string_view ModuleName = "ImageVw";
 
 /// Shows the one of `sprites` that the node's record names. The first start makes that record, with the empty sprite.
 Result<Unit> Start(const SaveContextDto& contextDto, Node& transform, const std::string& parentNameDto,
-                   const std::string& emptySpriteNameDto, const Sprites& sprites);
+                   const std::string& emptySpriteNameDto, const Sprites& sprites,
+                   const StartOver<ImageMd::Image>& startOver);
+/// The image with another sprite: for one that starts over.
+Result<ImageMd::Image> WithSprite(const std::string& spriteNameDto, const ImageMd::Image& image);
+/// The sprite name that the image's record holds, in its "Sprite_" form.
+Result<std::string> GetSpriteName(const SaveContextDto& contextDto, const std::string& nameDto);
+/// Stores that the image shows the sprite of that name, and shows it; one that `sprites` lacks changes nothing.
+Result<Unit> ShowSprite(const SaveContextDto& contextDto, Node& transform, const std::string& spriteNameDto,
+                        const Sprites& sprites);
 
 }  // namespace ImageVw
 

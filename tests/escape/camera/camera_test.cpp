@@ -2,6 +2,7 @@
 #include "stage/ui/button.h"
 #include "store/texts.h"
 #include "support/stage_fixture.h"
+#include "support/starting_over.h"
 
 namespace tessavel::test {
 namespace {
@@ -33,8 +34,8 @@ class CameraElement : public StageFixture {
           - {name: Button_Home, active: false}
     )");
     busy = false;
-    EXPECT_OK(CameraVw::Start(Encrypted, Cam()));
-    for (Node* button : Buttons()) EXPECT_OK(ButtonVw::Start(Encrypted, *button));
+    EXPECT_OK(CameraVw::Start(Encrypted, Cam(), Afresh));
+    for (Node* button : Buttons()) EXPECT_OK(ButtonVw::Start(Encrypted, *button, Afresh));
   }
 
   Node& Cam() { return Get("Camera_01"); }
@@ -88,19 +89,18 @@ TEST_F(CameraElement, IsStoredAtHomeAndThenZoomed) {
               EndsWith(R"("ZoomStatus":{"ZoomStatus":0,"ParentName":"Camera_01","TargetName":"Desk_01",)" + home));
 }
 
-// Zoomed when its record was damaged, the camera starts over at home, and the buttons show home with it.
+// Zoomed when its record was damaged, the camera starts over at home, and leaves the line to its component.
 TEST_F(CameraElement, ADamagedRecordStartsOverAtHome) {
   ASSERT_OK(Zoom("Desk_01"));
   EXPECT_TRUE(ArrivesAt({3, 1.7F, -0.5F}, {20, 95, 0}));
   StoreJson("Camera_01", StringMd::Replace(StoredJson("Camera_01"), R"("ZoomStatus":0)", R"("ZoomStatus":"0")"));
   Reload();
-  for (Node* button : Buttons()) EXPECT_OK(ButtonVw::Start(Encrypted, *button));
-  EXPECT_EQ(ShownButtons(), "BackHome");
-  EXPECT_OK(CameraVw::Start(Encrypted, Cam(), Buttons()));
+  std::vector<std::string> reasons;
+  EXPECT_OK(CameraVw::Start(Encrypted, Cam(), StartsAfresh{&reasons}));
   EXPECT_EQ(Target(), "home");
-  EXPECT_EQ(ShownButtons(), "LeftRight");
   EXPECT_TRUE(ArrivesAt(kHome, kHomeAngles));
-  EXPECT_THAT(log.Errors(), testing::ElementsAre(StartsWith("Error: Element.Start: Camera_01 cannot be read")));
+  EXPECT_THAT(reasons, testing::ElementsAre(StartsWith("Exception: JsonConvertMd.FromJson: ")));
+  EXPECT_THAT(log.Errors(), testing::IsEmpty());
 }
 
 TEST_F(CameraElement, ZoomsByOffsetThenOnByRateFromHomeAndGoesBack) {

@@ -7,6 +7,7 @@
 #include "escape/counters/piece_counter.h"
 #include "store/texts.h"
 #include "support/stage_fixture.h"
+#include "support/starting_over.h"
 
 namespace tessavel::test {
 namespace {
@@ -29,17 +30,24 @@ class InputsTest : public StageFixture {
     )");
   }
 
-  auto StartDial() { return DiskCounterVw::Start(Encrypted, Get("DiskCounter_1"), {1, 0, 0}, 0); }
+  auto StartDial() {
+    return DiskCounterVw::Start(Encrypted, Get("DiskCounter_1"), {1, 0, 0}, 0, StartsAfresh{&reasons});
+  }
   auto StartSquare(char16_t kind = u'E', char16_t color = u'E') {
-    return PieceCounterVw::Start(Encrypted, Get("PieceCounter_1"), kind, color);
+    return PieceCounterVw::Start(Encrypted, Get("PieceCounter_1"), kind, color, StartsAfresh{&reasons});
   }
   auto StartButton(int modular = 10, int count = 0) {
-    return ButtonCounterVw::Start(Encrypted, Get("ButtonCounter_1"), modular, count);
+    return ButtonCounterVw::Start(Encrypted, Get("ButtonCounter_1"), modular, count, StartsAfresh{&reasons});
   }
-  auto StartKey(char16_t value = u'5') { return ButtonKeyVw::Start(Encrypted, Get("ButtonKey_1"), value); }
+  auto StartKey(char16_t value = u'5') {
+    return ButtonKeyVw::Start(Encrypted, Get("ButtonKey_1"), value, StartsAfresh{&reasons});
+  }
   auto StartPanel(const Array<std::string>& keys = {"ButtonKey_1", "ButtonKey_2"}) {
-    return InputableParentVw::Start(Encrypted, Get("KeyParent_1"), {}, keys, "PassLockHolder_1");
+    return InputableParentVw::Start(Encrypted, Get("KeyParent_1"), {}, keys, "PassLockHolder_1",
+                                    StartsAfresh{&reasons});
   }
+
+  std::vector<std::string> reasons;  ///< of the records that started over
 };
 
 DiskCounterMd::DiskCounter DialAt(float distance, Vector3Md::Vector3Dto axis = {0, 1, 0}) {
@@ -163,8 +171,8 @@ TEST(CounterButtonTest, CountingDownWrapsToTheLastCount) {
 }
 
 TEST_F(InputsTest, UnderAHiddenParentAButtonStartsOffButADialOn) {
-  ASSERT_OK(ButtonCounterVw::Start(Encrypted, Get("ButtonCounter_2"), 10, 0));
-  ASSERT_OK(DiskCounterVw::Start(Encrypted, Get("DiskCounter_2"), {0, 1, 0}, 0));
+  ASSERT_OK(ButtonCounterVw::Start(Encrypted, Get("ButtonCounter_2"), 10, 0, Afresh));
+  ASSERT_OK(DiskCounterVw::Start(Encrypted, Get("DiskCounter_2"), {0, 1, 0}, 0, Afresh));
   EXPECT_FALSE(Get("ButtonCounter_2").ActiveSelf());
   EXPECT_TRUE(Get("DiskCounter_2").ActiveSelf());
 }
@@ -215,7 +223,7 @@ TEST_F(InputsTest, AFailedSaveIsReportedAndLeavesTheScene) {
 }
 
 // The damaged record was saved hidden: the start that heals it shows the input as the scene has it.
-TEST_F(InputsTest, ADamagedRecordIsLoggedAndStartsOverFromTheScene) {
+TEST_F(InputsTest, ADamagedRecordStartsOverFromTheScene) {
   const auto dial = [&] { return Outcome(StartDial()); };
   const auto square = [&] { return Outcome(StartSquare()); };
   const struct {
@@ -242,10 +250,9 @@ TEST_F(InputsTest, ADamagedRecordIsLoggedAndStartsOverFromTheScene) {
     const std::string fresh = StoredJson(name);
     const std::string hidden = StringMd::Replace(fresh, R"("Active":true)", R"("Active":false)");
     StoreJson(name, StringMd::Replace(hidden, sound, damaged));
-    log.Clear();
+    reasons.clear();
     EXPECT_EQ(start(), "Ok");
-    EXPECT_THAT(log.Errors(),
-                ElementsAre("Error: Element.Start: " + name + " cannot be read, and starts over: Error: " + message));
+    EXPECT_THAT(reasons, ElementsAre("Error: " + message));
     EXPECT_EQ(StoredJson(name), fresh);
     EXPECT_TRUE(IsShown(name)) << name;
   }

@@ -5,6 +5,7 @@
 #include "escape/locks/lock_holder.h"
 #include "store/texts.h"
 #include "support/stage_fixture.h"
+#include "support/starting_over.h"
 
 namespace tessavel::test {
 namespace {
@@ -25,15 +26,15 @@ class SwitchElementsTest : public StageFixture {
     )");
   }
 
-  auto StartSwitch() { return ActivatableVw::Start(Encrypted, Get("Activatable_1"), false, "Wall_1"); }
+  auto StartSwitch() { return ActivatableVw::Start(Encrypted, Get("Activatable_1"), false, "Wall_1", Afresh); }
 
   auto StartParent(const std::string& name, const Option<std::string>& lock) {
-    return ActivatableParentVw::Start(Encrypted, Get(name), "Activatable_1", lock);
+    return ActivatableParentVw::Start(Encrypted, Get(name), "Activatable_1", lock, Afresh);
   }
 
   void StartLocked(const std::string& key) {
-    ASSERT_OK(LockHolderVw::Start(Encrypted, Get("LockHolder_1"), key));
-    ASSERT_OK(ItemHolderVw::Start(Encrypted, Get("ItemHolder_01")));
+    ASSERT_OK(LockHolderVw::Start(Encrypted, Get("LockHolder_1"), key, Afresh));
+    ASSERT_OK(ItemHolderVw::Start(Encrypted, Get("ItemHolder_01"), Afresh));
     ASSERT_OK(StartParent("ActivatableParentLock_1", Some{"LockHolder_1"}));
   }
 
@@ -62,7 +63,7 @@ class SwitchElementsTest : public StageFixture {
 
 TEST_F(SwitchElementsTest, SwitchesAndLampsKeepTheirStateButNotTheirPlace) {
   ASSERT_OK(StartSwitch());
-  ASSERT_OK(ActivatableVw::StartInactivatable(Encrypted, Get("Inactivatable_LockHolder_1")));
+  ASSERT_OK(ActivatableVw::StartInactivatable(Encrypted, Get("Inactivatable_LockHolder_1"), Afresh));
   EXPECT_FALSE(IsShown("Activatable_1"));
   EXPECT_TRUE(IsShown("Inactivatable_LockHolder_1"));
   ASSERT_OK(ActivatableVw::TurnOnOrOff(Encrypted, Get("Activatable_1"), true));
@@ -71,7 +72,7 @@ TEST_F(SwitchElementsTest, SwitchesAndLampsKeepTheirStateButNotTheirPlace) {
   Reload();
   Get("Activatable_1").SetPosition({5, 0, 0});
   ASSERT_OK(StartSwitch());
-  ASSERT_OK(ActivatableVw::StartInactivatable(Encrypted, Get("Inactivatable_LockHolder_1")));
+  ASSERT_OK(ActivatableVw::StartInactivatable(Encrypted, Get("Inactivatable_LockHolder_1"), Afresh));
   EXPECT_TRUE(IsShown("Activatable_1"));
   EXPECT_TRUE(ActivatableVw::GetActive(Encrypted, "Activatable_1").ResultValue());
   EXPECT_TRUE(Near(Get("Activatable_1").Position(), {5, 0, 0}));

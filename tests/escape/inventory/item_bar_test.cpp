@@ -10,6 +10,7 @@
 #include "stage/sprites.h"
 #include "store/texts.h"
 #include "support/stage_fixture.h"
+#include "support/starting_over.h"
 
 namespace tessavel::test {
 namespace {
@@ -53,11 +54,11 @@ class ItemBar : public StageFixture {
   void Start() {
     for (int i = 0; i < 3; ++i) {
       Node& image = *Slot(i).Children()[0];
-      EXPECT_OK(ImageVw::Start(Encrypted, image, Slot(i).Name(), "UISprite", AllSprites()));
-      EXPECT_OK(ButtonItemVw::Start(Encrypted, Slot(i), "", image.Name(), Normal));
+      EXPECT_OK(ImageVw::Start(Encrypted, image, Slot(i).Name(), "UISprite", AllSprites(), Afresh));
+      EXPECT_OK(ButtonItemVw::Start(Encrypted, Slot(i), "", image.Name(), Normal, Afresh));
     }
-    EXPECT_OK(ItemHolderVw::Start(Encrypted, Get("ItemHolder_1")));
-    EXPECT_OK(PartCombinerVw::Start(Encrypted, Get("PartCombiner_1")));
+    EXPECT_OK(ItemHolderVw::Start(Encrypted, Get("ItemHolder_1"), Afresh));
+    EXPECT_OK(PartCombinerVw::Start(Encrypted, Get("PartCombiner_1"), Afresh));
   }
 
   void Restart() {
@@ -232,47 +233,6 @@ TEST_F(ItemBar, RefusesWhatItCannotHoldOrFind) {
   EXPECT_EQ(Outcome(Add("Screwdriver_1")), "Error: ButtonItemCtrlVw._findEmptyBtnAndAddItem" + noSlot);
   ASSERT_OK(Remove("KeyDoor_1"));
   EXPECT_EQ(Bar(), "- Remote KeyDoor");
-}
-
-// The records of slot 0 or its image cannot be read: each takes back what the others say of it.
-TEST_F(ItemBar, ASlotOrImageThatStartsOverTakesBackTheItem) {
-  const std::string key = R"({"DefType":"KeyDoor","Name":"KeyDoor_1"})";
-  const std::string image = R"({"Name":"Image_0","Layer":0,"Active":true,"ParentName":"ButtonItem_0","SpriteName":)";
-  const std::string slot1 = R"({"Name":"ButtonItem_1","Layer":0,"Active":true,"ItemName":"KeyDoor_1",)"
-                            R"("Color":{"R":1,"G":1,"B":1,"A":1},"ImageName":"Image_1"})";
-  const struct {
-    std::map<std::string, std::string> records;
-    std::string item, sprite;
-  } cases[] = {
-      {{{"ButtonItem_0", "{"}, {"KeyDoor_1", key}, {"Image_0", image + R"("Sprite_KeyDoor"})"}},
-       "KeyDoor_1",
-       "KeyDoor"},
-      {{{"ButtonItem_0", "{"},
-        {"KeyDoor_1", key},
-        {"Image_0", image + R"("Sprite_KeyDoor"})"},
-        {"ButtonItem_1", slot1}},
-       "",
-       "KeyDoor"},
-      {{{"ButtonItem_0", "{"},
-        {"ItemHolder_1", R"({"Name":"ItemHolder_1","ButtonItemName":"ButtonItem_0",)"
-                         R"("ItemName":"KeyDoor_1"})"}},
-       "KeyDoor_1",
-       "UISprite"},
-      {{{"ButtonItem_0", "{"},
-        {"PartCombiner_1", R"({"Name":"PartCombiner_1","ButtonItemName":"ButtonItem_0",)"
-                           R"("PartName":"PcMouse_1"})"}},
-       "PcMouse_1",
-       "UISprite"},
-      {{{"ButtonItem_0", "{"}}, "", "UISprite"},
-      {{{"Image_0", "{"}, {"ButtonItem_0", StringMd::Replace(slot1, "_1", "_0")}}, "KeyDoor_0", "KeyDoor"},
-  };
-  for (const auto& [records, item, sprite] : cases) {
-    CacheMd::DeleteAllContents();
-    for (const auto& [name, json] : records) StoreJson(name, json);
-    Restart();
-    EXPECT_EQ(ButtonItemVw::GetItemNameDto(Encrypted, "ButtonItem_0").ResultValue(), item);
-    EXPECT_EQ(Slot(0).Children()[0]->GetComponent<engine::Image>()->GetSprite().name, sprite);
-  }
 }
 
 TEST_F(ItemBar, ReportsEverySlotThatCannotBeLoaded) {

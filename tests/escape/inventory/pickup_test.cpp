@@ -2,6 +2,7 @@
 #include "escape/inventory/part.h"
 #include "store/texts.h"
 #include "support/stage_fixture.h"
+#include "support/starting_over.h"
 
 namespace tessavel::test {
 namespace {
@@ -27,8 +28,8 @@ class Pickup : public StageFixture {
   }
 
   void Start() {
-    EXPECT_OK(ItemVw::Start(QueenBlack, Encrypted, Queen(), 1));
-    EXPECT_OK(PartVw::Start(PcMouse, Encrypted, Mouse(), {"PcKeyboard_1"}, Some{"PcKeyboardAndMouse_1"}));
+    EXPECT_OK(ItemVw::Start(QueenBlack, Encrypted, Queen(), 1, Afresh));
+    EXPECT_OK(PartVw::Start(PcMouse, Encrypted, Mouse(), {"PcKeyboard_1"}, Some{"PcKeyboardAndMouse_1"}, Afresh));
   }
 
   void Restart() {
@@ -109,57 +110,14 @@ TEST_F(Pickup, NeedsAParentWithATypedName) {
             "Error: ItemVw.Placed: Error: NameMd.CreateNameWithDto: Floor does not contain a type name");
 
   Node& loose = Get("PcKeyboard_1");
-  ASSERT_OK(PartVw::Start(PcKeyboard, Encrypted, loose, {}, None{}));
+  ASSERT_OK(PartVw::Start(PcKeyboard, Encrypted, loose, {}, None{}, Afresh));
   EXPECT_THAT(StoredJson("PcKeyboard_1"), HasSubstr(R"("CompletedItemName":"PcKeyboard_1")"));
   EXPECT_EQ(Outcome(PartVw::Picked(PcKeyboard, Encrypted, loose, None{})),
             "Error: PartVw.Picked: Error: TransformMd.GetParent: Parent not found");
   loose.SetPosition(Vec3(9));
-  EXPECT_EQ(Outcome(PartVw::Start(PcKeyboard, Encrypted, loose, {}, None{})),
+  EXPECT_EQ(Outcome(PartVw::Start(PcKeyboard, Encrypted, loose, {}, None{}, Afresh)),
             "Error: SceneNodeMd.FindActive: SceneNode not found: None_Parent");
   EXPECT_TRUE(Near(loose.Position(), Vec3(0)));
-}
-
-// Both records are damaged: each starts over where the scene has it, picked up while another record holds it.
-TEST_F(Pickup, OneThatStartsOverStaysPickedUpWhileItIsHeldOrUsedUp) {
-  const std::string unlocked = R"({"Name":"LockHolder_1","LockStatus":{"LockStatE":1,"LockItemName":"QueenBlack_1"}})";
-  const struct {
-    std::string key, json;
-    bool queenShown, mouseShown;
-  } cases[] = {
-      {"ButtonItem_1", R"({"Name":"ButtonItem_1","ItemName":""})", true, true},
-      {"ButtonItem_1", R"({"Name":"ButtonItem_1","ItemName":"QueenBlack_1"})", false, true},
-      {"ButtonItem_2", R"({"Name":"ButtonItem_1","ItemName":"QueenBlack_1"})", true, true},  // under another's key
-      {"ItemHolder_1", R"({"Name":"ItemHolder_1","ButtonItemName":"ButtonItem_1","ItemName":"PcMouse_1"})", true,
-       false},
-      {"PartCombiner_1", R"({"Name":"PartCombiner_1","ButtonItemName":"ButtonItem_1","PartName":"PcMouse_1"})", true,
-       false},
-      {"LockHolder_1", unlocked, false, true},
-      {"LockHolder_1", StringMd::Replace(unlocked, R"("LockStatE":1)", R"("LockStatE":0)"), true, true},
-      {"ButtonItem_1", R"({"Name":"ButtonItem_1","ItemName":"PcKeyboardAndMouse_1"})", true, false},
-  };
-  for (const auto& [key, json, queenShown, mouseShown] : cases) {
-    CacheMd::DeleteAllContents();
-    StoreJson(key, json);
-    StoreJson("QueenBlack_1", "{");
-    StoreJson("PcMouse_1", "{");
-    log.Clear();
-    Restart();
-    EXPECT_EQ(Queen().ActiveSelf(), queenShown) << json;
-    EXPECT_EQ(Mouse().ActiveSelf(), mouseShown) << json;
-    EXPECT_THAT(StoredJson("QueenBlack_1"), HasSubstr(queenShown ? R"("Active":true)" : R"("Active":false)"));
-    EXPECT_EQ(log.Errors().size(), 2U);
-  }
-}
-
-TEST_F(Pickup, APieceThatStartsOverStandsOnTheSquareThatHoldsIt) {
-  StoreJson("Square_1", R"({"Name":"Square_1","Transform":{"Position":{"X":5,"Y":0,"Z":0}},)"
-                        R"("PieceStatus":{"ParentName":"Square_1","PieceKind":"Q","PieceColor":"B"}})");
-  StoreJson("QueenBlack_1", "{");
-  Restart();
-  EXPECT_EQ(Queen().Parent()->Name(), "Square_1");
-  EXPECT_TRUE(Near(Queen().Position(), {5, 0, 0}));
-  EXPECT_TRUE(Queen().ActiveSelf());
-  EXPECT_THAT(StoredJson("QueenBlack_1"), HasSubstr(R"("ParentName":"Square_1","Count":1})"));
 }
 
 TEST_F(Pickup, AStoredParentAtOrBelowTheNodeIsRefused) {
@@ -169,9 +127,9 @@ TEST_F(Pickup, AStoredParentAtOrBelowTheNodeIsRefused) {
     StoreJson(name, json.replace(json.find(stored), stored.size(), R"("ParentName":")" + std::string(parent) + "\""));
   }
   Reload();
-  EXPECT_EQ(Outcome(ItemVw::Start(QueenBlack, Encrypted, Queen(), 1)),
+  EXPECT_EQ(Outcome(ItemVw::Start(QueenBlack, Encrypted, Queen(), 1, Afresh)),
             "Error: TransformMd.SetParent: QueenBlack_1 cannot be put below itself");
-  EXPECT_EQ(Outcome(PartVw::Start(PcMouse, Encrypted, Mouse(), {}, None{})),
+  EXPECT_EQ(Outcome(PartVw::Start(PcMouse, Encrypted, Mouse(), {}, None{}, Afresh)),
             "Error: TransformMd.SetParent: PcMouse_1 cannot be put below itself");
   EXPECT_EQ(Queen().Parent()->Name(), "Drawer_1");
   EXPECT_EQ(Mouse().Parent()->Name(), "Drawer_1");

@@ -2,6 +2,7 @@
 #include "escape/locks/lock_holder.h"
 #include "escape/locks/text_holder.h"
 #include "support/stage_fixture.h"
+#include "support/starting_over.h"
 
 namespace tessavel::test {
 namespace {
@@ -18,11 +19,11 @@ class Holders : public StageFixture {
   Holders() {
     Load(R"([{name: LockHolder_01}, {name: PassLockHolder_01}, {name: ItemHolder_01}, {name: PassHolder_01},
              {name: TextHolder_01}, {name: Shelf_01}])");
-    EXPECT_OK(LockHolderVw::Start(Encrypted, Get("LockHolder_01"), "KeyDoor_01"));
-    EXPECT_OK(LockHolderVw::Start(Encrypted, Get("PassLockHolder_01"), CodeKey));
-    EXPECT_OK(ItemHolderVw::Start(Encrypted, Get("ItemHolder_01")));
-    EXPECT_OK(PassHolderVw::Start(Encrypted, Get("PassHolder_01")));
-    EXPECT_OK(TextHolderVw::Start(Encrypted, Get("TextHolder_01")));
+    EXPECT_OK(LockHolderVw::Start(Encrypted, Get("LockHolder_01"), "KeyDoor_01", Afresh));
+    EXPECT_OK(LockHolderVw::Start(Encrypted, Get("PassLockHolder_01"), CodeKey, Afresh));
+    EXPECT_OK(ItemHolderVw::Start(Encrypted, Get("ItemHolder_01"), Afresh));
+    EXPECT_OK(PassHolderVw::Start(Encrypted, Get("PassHolder_01"), Afresh));
+    EXPECT_OK(TextHolderVw::Start(Encrypted, Get("TextHolder_01"), Afresh));
   }
 
   static bool TryItem(const std::string& item) {
@@ -45,7 +46,7 @@ TEST_F(Holders, AnItemLockOpensWithItsItemAloneAndStaysOpen) {
   EXPECT_TRUE(IsLocked("LockHolder_01"));
 
   EXPECT_TRUE(TryItem("KeyDoor_01"));
-  EXPECT_OK(LockHolderVw::Start(Encrypted, Get("LockHolder_01"), "Remote_01"));
+  EXPECT_OK(LockHolderVw::Start(Encrypted, Get("LockHolder_01"), "Remote_01", Afresh));
   EXPECT_EQ(StoredJson("LockHolder_01"),
             R"({"Name":"LockHolder_01","LockStatus":{"LockStatE":1,"ParentName":"LockHolder_01","LockStat":1,)"
             R"("LockItemName":"KeyDoor_01"}})");
@@ -94,55 +95,17 @@ TEST_F(Holders, ADamagedLockFailsItsLoadAndStartsOverLocked) {
     EXPECT_EQ(Outcome(LockHolderVw::Unlock(Encrypted, "LockHolder_01", "ItemHolder_01")),
               "Error: LockHolderVw.Unlock: " + error);
     EXPECT_EQ(StoredJson("LockHolder_01"), json);
-    ASSERT_OK(LockHolderVw::Start(Encrypted, Get("LockHolder_01"), "KeyDoor_01"));
+    ASSERT_OK(LockHolderVw::Start(Encrypted, Get("LockHolder_01"), "KeyDoor_01", Afresh));
     EXPECT_EQ(LockHolderVw::IsLocked(Encrypted, "LockHolder_01").ResultValue(), true);
   }
 }
 
-// A lock that starts over opens only where a readable record shows what it keeps standing open.
-TEST_F(Holders, ALockThatStartsOverIsOpenOnlyWhereItsDoorPanelOrLampSaysSo) {
-  const std::string drawer = R"({"Name":"DrawerLock_01","LockHolderName":"LockHolder_01","OpenStatus":{"OpenStatusE":)";
-  const std::string panel =
-      R"({"Name":"KeyParent_01","KeyCodeNames":["ButtonKey_01"],"LockHolderName":"LockHolder_01",)";
-  const struct {
-    std::vector<std::pair<std::string, std::string>> records;
-    bool locked;
-  } cases[] = {
-      {{}, true},
-      {{{"DrawerLock_01", drawer + R"(0,"ParentName":"Desk_01"}})"}}, false},
-      {{{"DrawerLock_01", drawer + R"(2,"ParentName":"Desk_01"}})"}}, true},
-      {{{"DrawerLock_02", drawer + R"(0,"ParentName":"Desk_01"}})"}}, true},  // under another's key
-      {{{"KeyParent_01", panel + R"("Active":false})"}}, false},
-      {{{"KeyParent_01", panel + R"("Active":true})"}}, true},
-      {{{"ActivatableParentLock_01", R"({"Name":"ActivatableParentLock_01","ChildName":"Activatable_01",)"
-                                     R"("LockHolderName":"LockHolder_01"})"},
-        {"Activatable_01", R"({"Name":"Activatable_01","Active":true})"}},
-       false},
-      {{{"ActivatableParentLock_01", R"({"Name":"ActivatableParentLock_01","ChildName":"Activatable_01",)"
-                                     R"("LockHolderName":"LockHolder_01"})"},
-        {"Activatable_01", R"({"Name":"Activatable_01","Active":false})"}},
-       true},
-      {{{"Inactivatable_LockHolder_01", R"({"Name":"Inactivatable_LockHolder_01","Active":false})"}}, false},
-      {{{"Inactivatable_LockHolder_01", R"({"Name":"Inactivatable_LockHolder_01","Active":true})"}}, true},
-      {{{"Inactivatable_PassLockHolder_01", R"({"Name":"Inactivatable_PassLockHolder_01","Active":false})"}}, true},
-  };
-  for (const auto& [records, locked] : cases) {
-    CacheMd::DeleteAllContents();
-    for (const auto& [key, json] : records) StoreJson(key, json);
-    StoreJson("LockHolder_01", "{");
-    log.Clear();
-    ASSERT_OK(LockHolderVw::Start(Encrypted, Get("LockHolder_01"), "KeyDoor_01"));
-    EXPECT_EQ(IsLocked("LockHolder_01"), locked) << ::testing::PrintToString(records);
-    EXPECT_THAT(log.Errors(), ElementsAre(StartsWith("Error: Element.Start: LockHolder_01 cannot be read, ")));
-  }
-}
-
 TEST_F(Holders, EachChecksItsName) {
-  EXPECT_EQ(Outcome(LockHolderVw::Start(Encrypted, Get("Shelf_01"), "KeyDoor_01")),
+  EXPECT_EQ(Outcome(LockHolderVw::Start(Encrypted, Get("Shelf_01"), "KeyDoor_01", Afresh)),
             "Error: LockHolderMd.Create: Error: NameMd.CheckName: Shelf_01 does not match LockHolder_*");
-  EXPECT_EQ(Outcome(TextHolderVw::Start(Encrypted, Get("Shelf_01"))),
+  EXPECT_EQ(Outcome(TextHolderVw::Start(Encrypted, Get("Shelf_01"), Afresh)),
             "Error: TextHolderMd.Create: Error: NameMd.CheckName: Shelf_01 does not match TextHolder_*");
-  EXPECT_OK(PassHolderVw::Start(Encrypted, Get("Shelf_01")));
+  EXPECT_OK(PassHolderVw::Start(Encrypted, Get("Shelf_01"), Afresh));
   EXPECT_EQ(Outcome(PassHolderVw::GetPass(Encrypted, "Shelf_01")),
             "Error: NameMd.CheckName: Shelf_01 does not match PassHolder_*");
 }
@@ -160,7 +123,7 @@ TEST_F(Holders, APassIsSetChangedAndDeleted) {
   EXPECT_EQ(change(-1), "Warning: PassHolderPr.ChangePass: index is out of range. 0<= -1 < 3");
   EXPECT_EQ(change(3), "Warning: PassHolderPr.ChangePass: index is out of range. 0<= 3 < 3");
   EXPECT_EQ(change(2), "Ok");
-  EXPECT_OK(PassHolderVw::Start(Encrypted, Get("PassHolder_01")));
+  EXPECT_OK(PassHolderVw::Start(Encrypted, Get("PassHolder_01"), Afresh));
   EXPECT_EQ(Pass(), "Pass_1é9");
 
   EXPECT_OK(PassHolderVw::DeleteText(Encrypted, "PassHolder_01"));
@@ -168,7 +131,7 @@ TEST_F(Holders, APassIsSetChangedAndDeleted) {
 }
 
 TEST_F(Holders, ATextOutlivesANewStart) {
-  const auto restart = [&] { return TextHolderVw::Start(Encrypted, Get("TextHolder_01")).ResultValue(); };
+  const auto restart = [&] { return TextHolderVw::Start(Encrypted, Get("TextHolder_01"), Afresh).ResultValue(); };
   EXPECT_OK(TextHolderVw::SetText(Encrypted, "TextHolder_01", "*_7"));
   EXPECT_TRUE(restart().TextOp.IsSome());
   EXPECT_EQ(StoredJson("TextHolder_01"), R"({"Name":"TextHolder_01","Text":"*_7"})");

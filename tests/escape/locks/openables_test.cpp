@@ -6,6 +6,7 @@
 #include "store/hash.h"
 #include "store/texts.h"
 #include "support/stage_fixture.h"
+#include "support/starting_over.h"
 
 namespace tessavel::test {
 namespace {
@@ -40,18 +41,18 @@ class Openables : public StageFixture {
           - {name: DrawerPassLock_01, BoxCollider: {size: 1}}
       - {name: Stove_01, pos: [2, 0, 3], rot: [0, 90, 0], children: [{name: DoorPanel_Flap, pos: [0, 0.3, -0.3]}]}
     )");
-    EXPECT_OK(CameraVw::Start(Encrypted, Get("Camera_01")));
-    EXPECT_OK(ItemHolderVw::Start(Encrypted, Get("ItemHolder_01")));
-    EXPECT_OK(LockHolderVw::Start(Encrypted, Get("LockHolder_01"), "KeyDoor_01"));
-    EXPECT_OK(
-        LockHolderVw::Start(Encrypted, Get("PassLockHolder_01"), "Pass_" + HashMd::GetSHA256Hash("42").ResultValue()));
-    EXPECT_OK(DrawerVw::Start(Encrypted, Get("Drawer_01"), "Desk_01", None{}));
-    EXPECT_OK(DrawerVw::Start(Encrypted, Get("DrawerLock_01"), "Desk_01", Some{"LockHolder_01"}));
-    EXPECT_OK(DrawerVw::Start(Encrypted, Get("DrawerPassLock_01"), "Desk_01", Some{"PassLockHolder_01"}));
-    EXPECT_OK(DoorPanelVw::Start(Encrypted, Get("DoorPanel_01"), "Desk_01", None{}));
-    EXPECT_OK(DoorPanelVw::Start(Encrypted, Get("DoorPanelLock_01"), "Desk_01", Some{"LockHolder_01"}));
-    EXPECT_OK(DoorPanelVw::Start(Encrypted, Get("DoorPanelPassLock_01"), "Desk_01", Some{"PassLockHolder_01"}));
-    EXPECT_OK(DoorPanelVw::Start(Encrypted, Get("DoorPanel_Flap"), "Stove_01", None{}));
+    EXPECT_OK(CameraVw::Start(Encrypted, Get("Camera_01"), Afresh));
+    EXPECT_OK(ItemHolderVw::Start(Encrypted, Get("ItemHolder_01"), Afresh));
+    EXPECT_OK(LockHolderVw::Start(Encrypted, Get("LockHolder_01"), "KeyDoor_01", Afresh));
+    EXPECT_OK(LockHolderVw::Start(Encrypted, Get("PassLockHolder_01"),
+                                  "Pass_" + HashMd::GetSHA256Hash("42").ResultValue(), Afresh));
+    EXPECT_OK(DrawerVw::Start(Encrypted, Get("Drawer_01"), "Desk_01", None{}, Afresh));
+    EXPECT_OK(DrawerVw::Start(Encrypted, Get("DrawerLock_01"), "Desk_01", Some{"LockHolder_01"}, Afresh));
+    EXPECT_OK(DrawerVw::Start(Encrypted, Get("DrawerPassLock_01"), "Desk_01", Some{"PassLockHolder_01"}, Afresh));
+    EXPECT_OK(DoorPanelVw::Start(Encrypted, Get("DoorPanel_01"), "Desk_01", None{}, Afresh));
+    EXPECT_OK(DoorPanelVw::Start(Encrypted, Get("DoorPanelLock_01"), "Desk_01", Some{"LockHolder_01"}, Afresh));
+    EXPECT_OK(DoorPanelVw::Start(Encrypted, Get("DoorPanelPassLock_01"), "Desk_01", Some{"PassLockHolder_01"}, Afresh));
+    EXPECT_OK(DoorPanelVw::Start(Encrypted, Get("DoorPanel_Flap"), "Stove_01", None{}, Afresh));
   }
 
   void ZoomOn(const std::string& name) {
@@ -129,7 +130,7 @@ TEST_F(Openables, StartAtTheirStoredPoseAndCloseWhereverTheCameraIs) {
   ZoomOn("Stove_01");
   Reload();
   Node& drawer = Get("Drawer_01");
-  EXPECT_OK(DrawerVw::Start(Encrypted, drawer, "Desk_01", None{}));
+  EXPECT_OK(DrawerVw::Start(Encrypted, drawer, "Desk_01", None{}, Afresh));
   EXPECT_TRUE(Near(drawer.Position(), {0.5F, 0.5F, 2.75F}));
   for (int i = 0; i < 2; ++i) {
     EXPECT_OK(DrawerVw::Close(Encrypted, drawer));
@@ -187,7 +188,7 @@ TEST_F(Openables, ACodeLockedOneOpensOnceItsLockHas) {
             "Warning: DoorPanelPr._unlockAndOpenDoorPanel: Can not unlock with the item KeyDoor_DoorPanelPassLock_01");
   EXPECT_THAT(Outcome(drawer()), AllOf(StartsWith("Error: DrawerVw._passUnlockAndOpen: "), HasSubstr("PassHolder_01")));
 
-  EXPECT_OK(PassHolderVw::Start(Encrypted, Get("PassHolder_01")));
+  EXPECT_OK(PassHolderVw::Start(Encrypted, Get("PassHolder_01"), Afresh));
   EXPECT_OK(PassHolderVw::SetPass(Encrypted, "PassHolder_01", "Pass_42"));
   EXPECT_OK(LockHolderVw::Unlock(Encrypted, "PassLockHolder_01", "PassHolder_01"));
   EXPECT_OK(panel());
@@ -230,10 +231,9 @@ TEST_F(Openables, ADamagedRecordFailsItsLoadAndStartsOverClosed) {
               "Error: DrawerVw._openOrClose: " + error);
     EXPECT_EQ(StoredJson(drawer.Name()), json);
     EXPECT_TRUE(Near(drawer.Position(), {0, 0, 3}));
-    log.Clear();
-    ASSERT_OK(DrawerVw::Start(Encrypted, drawer, "Desk_01", Some{"LockHolder_01"}));
-    EXPECT_THAT(log.Errors(),
-                ElementsAre("Error: Element.Start: DrawerLock_01 cannot be read, and starts over: " + error));
+    std::vector<std::string> reasons;
+    ASSERT_OK(DrawerVw::Start(Encrypted, drawer, "Desk_01", Some{"LockHolder_01"}, StartsAfresh{&reasons}));
+    EXPECT_THAT(reasons, ElementsAre(error));
     EXPECT_EQ(StoredJson(drawer.Name()), sound);
   }
 }
@@ -266,22 +266,22 @@ TEST(FurnitureKinds, AreFoundByTheNamesTypePart) {
 
 TEST_F(Openables, FurnitureKeepsItsFirstNamesAndItsStoredPose) {
   Node& desk = Get("Desk_01");
-  EXPECT_OK(OpenableParentVw::Start(DefaultDesk, Encrypted, desk, {"DoorPanelLock_01", "DoorPanel_01"}, {}));
+  EXPECT_OK(OpenableParentVw::Start(DefaultDesk, Encrypted, desk, {"DoorPanelLock_01", "DoorPanel_01"}, {}, Afresh));
   desk.SetPosition({1, 0, 1});
   EXPECT_OK(OpenableParentVw::SetTransform(DefaultDesk, Encrypted, desk));
   desk.SetPosition({5, 5, 5});
-  EXPECT_OK(OpenableParentVw::Start(DefaultDesk, Encrypted, desk, {}, {"Drawer_01"}));
+  EXPECT_OK(OpenableParentVw::Start(DefaultDesk, Encrypted, desk, {}, {"Drawer_01"}, Afresh));
   EXPECT_TRUE(Near(desk.Position(), {1, 0, 1}));
   EXPECT_THAT(StoredJson("Desk_01"),
               AllOf(StartsWith(R"({"DefType":"Desk","Name":"Desk_01","Layer":0,"Active":true,"Transform":)"),
                     EndsWith(R"("DoorPanelNames":["DoorPanelLock_01","DoorPanel_01"],"DrawerNames":[]})")));
-  EXPECT_EQ(Outcome(OpenableParentVw::Start(DefaultSofa, Encrypted, desk, {}, {})),
+  EXPECT_EQ(Outcome(OpenableParentVw::Start(DefaultSofa, Encrypted, desk, {}, {}, Afresh)),
             "Error: NameMd.CheckName: Desk_01 does not match Sofa_*");
 }
 
 TEST_F(Openables, FurnitureReportsEveryBadName) {
   const auto started = OpenableParentVw::Start(DefaultDesk, Encrypted, Get("Desk_01"),
-                                               {"Drawer_01", "DoorPanel_01", "Lid_01"}, {"Tray_01"});
+                                               {"Drawer_01", "DoorPanel_01", "Lid_01"}, {"Tray_01"}, Afresh);
   EXPECT_THAT(
       Outcome(started),
       AllOf(StartsWith("Error: OpenableParentMd.Create: Error: OpenableParentMd._CreateOpenableNames: "
