@@ -1,5 +1,6 @@
 #include "engine/handlers.h"
 #include "engine/physics.h"
+#include "engine/widgets.h"
 #include "escape/inventory/item.h"
 #include "game/furniture/child_mover.h"
 #include "game/items/item_bar.h"
@@ -34,6 +35,23 @@ class Items : public InventoryFixture {
   }
 
   RigidBody& Body(const std::string& name) { return Get<RigidBody>(name); }
+
+  /// The name of the sprite that the slot's image shows.
+  std::string Icon(int slot) { return Get<engine::Image>("Image_" + std::to_string(slot)).GetSprite().name; }
+
+  /// Damages the records of `keys`, starts the scene again, and expects one line from each element's component.
+  void RestartWithDamaged(const std::map<std::string, std::string>& keys) {
+    for (const auto& [key, component] : keys) ASSERT_OK(CacheMd::WriteKeyVal(key, "not a record"));
+    log.Clear();
+    Reload();
+    std::vector<testing::Matcher<std::string>> lines;
+    for (const auto& [key, component] : keys) {
+      lines.push_back(
+          testing::StartsWith("Error: " + component + ".Start: " + key + " cannot be read, and starts over: "));
+    }
+    EXPECT_THAT(log.Errors(), testing::UnorderedElementsAreArray(lines));
+    log.Clear();
+  }
 };
 
 TEST_F(Items, AKeyGoesFromTheRoomToTheBarAndTheHandAndIsUsedUp) {
@@ -123,6 +141,76 @@ TEST_F(Items, RidersKeepThePoseThatTheirFurnitureGaveThem) {
   EXPECT_FALSE(ChildMover::GetMovableChildPredicate()(Get("Remote_07")));
   Reload();
   for (const Node* rider : Get("Shelf_01").Children()) EXPECT_FLOAT_EQ(rider->Position().z, 2) << rider->Name();
+}
+
+// A slot or its image that starts over takes back what the other records say it held, down to the item's own record
+// that it is picked up and nowhere else.
+TEST_F(Items, ASlotAndItsImageThatStartOverTakeBackTheirItem) {
+  const std::string slot0 = "ButtonItem_0", image0 = "Image_0", slot1 = "ButtonItem_1", image1 = "Image_1";
+  const struct {
+    std::map<std::string, std::string> damaged;
+  } cases[] = {
+      {{{slot0, "ButtonItemView"}}},
+      {{{image0, "ImageView"}}},
+      {{{slot0, "ButtonItemView"}, {image0, "ImageView"}}},
+      {{{slot0, "ButtonItemView"}, {image0, "ImageView"}, {slot1, "ButtonItemView"}, {image1, "ImageView"}}},
+  };
+  for (const auto& [damaged] : cases) {
+    SCOPED_TRACE(damaged.size());
+    CacheMd::DeleteAllContents();
+    LoadShelf({"KeyDoor", "KeyDoorRoom", "PcKeyboard"}, 3);
+    for (const char* name : {"KeyDoor_07", "KeyDoorRoom_07"}) TapAndWait(name);
+    RestartWithDamaged(damaged);
+    EXPECT_EQ(InSlot(0) + " " + InSlot(1) + " " + InSlot(2), "KeyDoor_07 KeyDoorRoom_07 ");
+    EXPECT_EQ(Icon(0) + " " + Icon(1) + " " + Icon(2), "KeyDoor KeyDoorRoom UISprite");
+    EXPECT_FALSE(IsShown("KeyDoor_07"));
+    EXPECT_TRUE(IsShown("PcKeyboard_07"));
+  }
+}
+
+// The selected item's slot, its image and the hand all start over: the item goes back into the bar.
+TEST_F(Items, ASelectedItemWhoseSlotImageAndHandStartOverGoesBackIntoTheBar) {
+  LoadShelf({"KeyDoor", "RemoteEmpty", "RemoteBattery"}, 3);
+  TapAndWait("KeyDoor_07");
+  TapAndWait("ButtonItem_0");
+  ASSERT_EQ(InHand(), "KeyDoor_07");
+  RestartWithDamaged(
+      {{"ButtonItem_0", "ButtonItemView"}, {"Image_0", "ImageView"}, {"ItemHolder_01", "ItemHolderView"}});
+  EXPECT_EQ(InSlot(0) + " " + Icon(0) + " " + InHand(), "KeyDoor_07 KeyDoor ");
+
+  // An item that two parts made is back too, and the parts that made it are not.
+  for (const char* name : {"RemoteEmpty_07", "RemoteBattery_07"}) TapAndWait(name);
+  for (const char* slot : {"ButtonItem_1", "ButtonItem_1", "ButtonItem_2"}) TapAndWait(slot);
+  ASSERT_EQ(InSlot(0) + " " + InSlot(1) + " " + InSlot(2) + " " + InHand(), "KeyDoor_07 Remote_07  Remote_07");
+  RestartWithDamaged(
+      {{"ButtonItem_1", "ButtonItemView"}, {"Image_1", "ImageView"}, {"ItemHolder_01", "ItemHolderView"}});
+  EXPECT_EQ(InSlot(1) + " " + Icon(1) + " " + InSlot(2) + " " + InHand(), "Remote_07 Remote  ");
+  EXPECT_FALSE(IsShown("RemoteEmpty_07"));
+}
+
+// A key that a lock has taken says so in its own record, and no slot that starts over takes it back.
+TEST_F(Items, AKeyThatALockUsedUpStaysUsedUp) {
+  LoadShelf({"KeyDoor"}, 1);
+  TapAndWait("KeyDoor_07");
+  TapAndWait("ButtonItem_0");
+  EXPECT_TRUE(UseUpKey("ItemHolder_01", "KeyDoor_07"));
+  EXPECT_EQ(ItemVw::GetCount(PartItemTyp::KeyDoor, Params::Context(), "KeyDoor_07").ValueOr(1), 0U);
+  RestartWithDamaged({{"ButtonItem_0", "ButtonItemView"}, {"Image_0", "ImageView"}});
+  EXPECT_EQ(InSlot(0) + " " + Icon(0), " UISprite");
+  EXPECT_FALSE(IsShown("KeyDoor_07"));
+}
+
+// A thing whose own record starts over stays picked up while a slot or the hand holds it.
+TEST_F(Items, AThingThatStartsOverStaysPickedUpWhileARecordHoldsIt) {
+  LoadShelf({"KeyDoor", "KeyDoorRoom", "PcKeyboard"}, 2);
+  for (const char* name : {"KeyDoor_07", "KeyDoorRoom_07"}) TapAndWait(name);
+  TapAndWait("ButtonItem_1");
+  RestartWithDamaged(
+      {{"KeyDoor_07", "KeyDoorView"}, {"KeyDoorRoom_07", "KeyDoorRoomView"}, {"PcKeyboard_07", "PcKeyboardView"}});
+  EXPECT_FALSE(IsShown("KeyDoor_07"));
+  EXPECT_FALSE(IsShown("KeyDoorRoom_07"));
+  EXPECT_TRUE(IsShown("PcKeyboard_07"));
+  EXPECT_EQ(InSlot(0) + " " + InSlot(1), "KeyDoor_07 KeyDoorRoom_07");
 }
 
 TEST_F(Items, AModelWithoutAMagnificationIsAnErrorLineAndKeepsItsSize) {
