@@ -246,12 +246,53 @@ TEST_F(Openables, AnUnlockedDoorThatStandsShutOpensOnceMore) {
   ASSERT_OK(CacheMd::WriteKeyVal(panel, "not a record"));
   Reload();
   EXPECT_EQ(yaw(), 0);
-  EXPECT_THAT(log.Errors(), ElementsAre(HasSubstr(panel + " cannot be read, and starts over")));
+  EXPECT_THAT(log.Errors(), ElementsAre(StartsWith("Error: DoorPanelLockView.Start: " + panel +
+                                                   " cannot be read, and starts over: ")));
   for (int tap = 0; tap < 3; ++tap) {
     TapAndWait(panel);
     Wait(1);
   }
   EXPECT_NEAR(yaw(), 120, 1e-3);
+}
+
+// A door's lock, its holder's record and its lamp all start over: the key that the lock used up says that it opened,
+// the lamp stays out, and the door that stands shut opens on a tap.
+TEST_F(Openables, ALockThatStartsOverWithItsDoorAndLampIsOpenWhereItsKeyIsUsedUp) {
+  LoadWithInventory(R"(
+      - {name: Shelf_01, pos: [-0.6, 0.5, 3],
+         children: [{name: KeyDoorRoom_01, BoxCollider: {size: 0.2}, RigidBody: {kinematic: true}, KeyDoorRoomView: {}}]}
+      - name: Door_01
+        pos: [0, 0.5, 3]
+        ZoomWorkerView: {_zoomPosOffset: [0, 0.6, -2]}
+        children:
+          - {name: DoorPanelLock_Door01, BoxCollider: {size: 0.3}, DoorPanelLockView: {},
+             children: [{name: LockHolder_01, LockHolderView: {_lockItemName: KeyDoorRoom_01}}]}
+          - {name: Inactivatable_LockHolder_01, InactivatableView: {}}
+    )");
+  const std::string panel = "DoorPanelLock_Door01";
+  for (const std::string& name : {std::string("KeyDoorRoom_01"), panel}) TapAndWait(name);
+  Tap("ButtonItem_0");
+  TapAndWait(panel);
+  Wait(1);
+  ASSERT_NEAR(Get(panel).EulerAngles().y, 120, 1e-3);
+
+  for (const char* key : {"LockHolder_01", "DoorPanelLock_Door01", "Inactivatable_LockHolder_01"}) {
+    ASSERT_OK(CacheMd::WriteKeyVal(key, "not a record"));
+  }
+  Reload();
+  EXPECT_THAT(log.Errors(),
+              testing::UnorderedElementsAre(StartsWith("Error: LockHolderView.Start: LockHolder_01 cannot be read"),
+                                            StartsWith("Error: DoorPanelLockView.Start: " + panel + " cannot be read"),
+                                            StartsWith("Error: InactivatableView.Start: Inactivatable_LockHolder_01 "
+                                                       "cannot be read")));
+  log.Clear();
+  EXPECT_FALSE(LockHolderView::IsLocked(Get<LockHolderView>("LockHolder_01")));
+  EXPECT_FALSE(IsShown("Inactivatable_LockHolder_01"));
+  EXPECT_EQ(InSlot(0) + InHand(), "");
+  EXPECT_EQ(Get(panel).EulerAngles().y, 0);
+  TapAndWait(panel);
+  Wait(1);
+  EXPECT_NEAR(Get(panel).EulerAngles().y, 120, 1e-3);
 }
 
 TEST_F(Openables, AMissingPieceOfTheSceneIsAnErrorLine) {

@@ -1,6 +1,7 @@
 #include "game/switches/switches.h"
 
 #include "game/common/scene_parts.h"
+#include "game/locks/lock_holders.h"
 #include "support/inventory_fixture.h"
 
 namespace tessavel::test {
@@ -118,7 +119,39 @@ class LockedSwitchParent : public InventoryFixture {
   int SwitchesOn() {
     return Get("Activatable_Canvas_TV").ActiveSelf() + IsShown("Activatable_Logo") + IsShown("Activatable_Led");
   }
+
+  void OpenWithTheKey() {
+    Tap("KeyDoor_01");
+    TapAndWait("ActivatableParentLock_TV");
+    Tap("ButtonItem_0");
+    TapAndWait("ActivatableParentLock_TV");
+    ASSERT_EQ(SwitchesOn(), 3);
+  }
 };
+
+// The lock, its switch parent and the switches right below it all start over: the key that the lock used up says
+// that it opened, and the screens come on again.
+TEST_F(LockedSwitchParent, ALockThatStartsOverWithItsScreensIsOpenWhereItsKeyIsUsedUp) {
+  OpenWithTheKey();
+  const std::map<std::string, std::string> damaged{{"LockHolder_TV", "LockHolderView"},
+                                                   {"ActivatableParentLock_TV", "ActivatableParentLockView"},
+                                                   {"Activatable_Canvas_TV", "ActivatableView"},
+                                                   {"Activatable_Led", "ActivatableView"}};
+  for (const auto& [key, component] : damaged) ASSERT_OK(CacheMd::WriteKeyVal(key, "not a record"));
+  log.Clear();
+  Reload();
+  EXPECT_FALSE(LockHolderView::IsLocked(Get<LockHolderView>("LockHolder_TV")));
+  EXPECT_EQ(SwitchesOn(), 3);
+  EXPECT_EQ(InSlot(0) + InHand(), "");
+  EXPECT_FALSE(IsShown("KeyDoor_01"));
+  std::vector<std::string> lines;
+  for (const auto& [key, component] : damaged) {
+    lines.push_back("Error: " + component + ".Start: " + key + " cannot be read, and starts over: ");
+  }
+  ASSERT_EQ(log.Errors().size(), lines.size());
+  for (const std::string& line : lines) EXPECT_THAT(log.Errors(), testing::Contains(testing::StartsWith(line)));
+  log.Clear();
+}
 
 TEST_F(LockedSwitchParent, OpensOnceWithTheRightItemAndUsesItUp) {
   Tap("KeyDoorRoom_01");
