@@ -3,6 +3,7 @@
 #include "game/camera/navigation_buttons.h"
 #include "game/camera/zoom_worker.h"
 #include "game/level/home_poses.h"
+#include "store/cache.h"
 #include "support/room_fixture.h"
 
 namespace tessavel::test {
@@ -88,6 +89,44 @@ TEST_F(Navigation, BackLeavesOneLevelAtATimeAndHomeAllOfThem) {
   TapAndWait("Button_Home");
   EXPECT_TRUE(IsHome(0));
   EXPECT_THAT(log.Errors(), IsEmpty());
+}
+
+// A camera that starts over is at home, and so are its buttons, those that start over with it too. A button that
+// starts over alone shows as the camera is.
+TEST_F(Navigation, ACameraThatStartsOverShowsTheButtonsOfHome) {
+  const std::map<std::string, std::string> components{{"Camera_01", "CameraView"},
+                                                      {"Button_Left", "ButtonLeftView"},
+                                                      {"Button_Right", "ButtonRightView"},
+                                                      {"Button_Back", "ButtonBackView"},
+                                                      {"Button_Home", "ButtonHomeView"}};
+  const std::vector<std::vector<std::string>> cases{
+      {"Camera_01"},
+      {"Camera_01", "Button_Left", "Button_Right"},
+      {"Camera_01", "Button_Left", "Button_Right", "Button_Back", "Button_Home"},
+      {"Button_Left"},
+      {"Button_Back"},
+  };
+  for (const std::vector<std::string>& damaged : cases) {
+    SCOPED_TRACE(damaged.back());
+    TapAndWait("Jar_01");
+    ASSERT_FALSE(IsShown("Button_Left"));
+    for (const std::string& key : damaged) ASSERT_OK(CacheMd::WriteKeyVal(key, "not a record"));
+    Reload();
+    if (damaged.front() == "Camera_01") {
+      EXPECT_TRUE(IsHome(0));
+    } else {
+      EXPECT_EQ(ZoomTarget(), "Jar_01");
+      EXPECT_FALSE(IsShown("Button_Left") || IsShown("Button_Right"));
+      EXPECT_TRUE(IsShown("Button_Back") && IsShown("Button_Home"));
+    }
+    ASSERT_EQ(log.Errors().size(), damaged.size());  // and none from switching the buttons
+    for (std::size_t i = 0; i < damaged.size(); ++i) {
+      EXPECT_THAT(log.Errors()[i], testing::StartsWith("Error: " + components.at(damaged[i]) + ".Start: " + damaged[i] +
+                                                       " cannot be read, and starts over: "));
+    }
+    log.Clear();
+    if (IsShown("Button_Home")) TapAndWait("Button_Home");
+  }
 }
 
 TEST_F(Navigation, BackWorksFromAHiddenTargetAndFromNone) {

@@ -2,6 +2,7 @@
 
 #include "engine/physics.h"
 #include "game/locks/lock_holders.h"
+#include "store/cache.h"
 #include "store/hash.h"
 #include "support/inventory_fixture.h"
 
@@ -94,6 +95,29 @@ TEST_F(Chess, TheQueenIsPutDownAndLiftedAgain) {
   EXPECT_EQ(InSlot(0), "QueenBlack_01");
   EXPECT_FALSE(IsShown("QueenBlack_01"));
   EXPECT_THAT(log.Errors(), IsEmpty());
+}
+
+// The queen's record starts over: she stands on the square that holds her, or stays in the bar that holds her.
+TEST_F(Chess, AQueenThatStartsOverStandsWhereTheOtherRecordsSay) {
+  LoadBoard();
+  HoldQueen();
+  TapAndWait("PieceCounter_1");
+  ASSERT_OK(CacheMd::WriteKeyVal("QueenBlack_01", "not a record"));
+  Reload();
+  Wait(0.5F);
+  EXPECT_EQ(Queen().Parent()->Name(), "PieceCounter_1");
+  EXPECT_TRUE(Near(Queen().Position(), {0, 0.5F, 3}, 0.01F));
+  EXPECT_TRUE(IsShown("QueenBlack_01"));
+  EXPECT_THAT(log.Errors(), ElementsAre(testing::StartsWith("Error: PieceView.Start: QueenBlack_01 cannot be read")));
+  log.Clear();
+
+  TapAndWait("QueenBlack_01");
+  ASSERT_EQ(InSlot(0), "QueenBlack_01");
+  ASSERT_OK(CacheMd::WriteKeyVal("QueenBlack_01", "not a record"));
+  Reload();
+  EXPECT_FALSE(IsShown("QueenBlack_01"));
+  EXPECT_EQ(InSlot(0), "QueenBlack_01");
+  log.Clear();
 }
 
 TEST_F(Chess, OnTheRightSquareSheOpensTheLockAndStaysForGood) {

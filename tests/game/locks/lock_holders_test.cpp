@@ -3,6 +3,7 @@
 #include "escape/locks/pass_holder.h"
 #include "game/level/constants.h"
 #include "game/level/save_context.h"
+#include "store/cache.h"
 #include "store/hash.h"
 #include "support/inventory_fixture.h"
 
@@ -53,6 +54,32 @@ TEST_F(LockHolders, TheRightItemPutsOutTheLampAndSavesASecondLater) {
   Reload();
   EXPECT_FALSE(LockHolderView::IsLocked(Get<LockHolderView>("LockHolder_01")));
   EXPECT_THAT(log.Errors(), IsEmpty());
+}
+
+// A lock that starts over is open only where another record shows it open: here its lamp, which went out with it.
+TEST_F(LockHolders, ALockThatStartsOverIsOpenWhereItsLampIsOut) {
+  const struct {
+    bool unlock;
+    std::vector<std::string> damaged;
+    bool locked;
+  } cases[] = {
+      {false, {"LockHolder_01"}, true},
+      {true, {"LockHolder_01"}, false},
+      {true, {"LockHolder_01", "Inactivatable_LockHolder_01"}, true},  // nothing says so, and the key is no thing here
+  };
+  for (const auto& [unlock, damaged, locked] : cases) {
+    CacheMd::DeleteAllContents();
+    LoadLocks();
+    if (unlock) {
+      EXPECT_EQ(TryItem("KeyDoor_01"), LockResult::Unlocked);
+    }
+    for (const std::string& key : damaged) ASSERT_OK(CacheMd::WriteKeyVal(key, "not a record"));
+    Reload();
+    EXPECT_EQ(LockHolderView::IsLocked(Get<LockHolderView>("LockHolder_01")), locked);
+    EXPECT_EQ(IsShown("Inactivatable_LockHolder_01"), locked);
+    EXPECT_EQ(log.Errors().size(), damaged.size());
+    log.Clear();
+  }
 }
 
 TEST_F(LockHolders, ACodeLockTakesItsDigestFromTheLevelTable) {

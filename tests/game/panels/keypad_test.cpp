@@ -127,6 +127,28 @@ TEST_F(Keypads, ASolvedKeypadCanGiveWayToASwitch) {
   EXPECT_THAT(log.Errors(), IsEmpty());
 }
 
+// The switch that took the solved keypad's place starts over: it shows again, as nothing else would show it.
+TEST_F(Keypads, TheSwitchOfASolvedKeypadThatStartsOverShowsAgain) {
+  LoadKeypad("_hideAfterUnlocked: true, _activatableName: Activatable_Screen, _openAfterUnlocked: false");
+  Type("1z2]");
+  Wait(1);
+  ASSERT_TRUE(IsShown("Activatable_Screen"));
+  ASSERT_OK(CacheMd::WriteKeyVal("Activatable_Screen", "not a record"));
+  Reload();
+  EXPECT_TRUE(IsShown("Activatable_Screen"));
+  EXPECT_THAT(log.Errors(), ElementsAre(StartsWith("Error: ActivatableView.Start: Activatable_Screen cannot be read, "
+                                                   "and starts over: ")));
+  log.Clear();
+
+  // Before the code it starts over hidden.
+  CacheMd::DeleteAllContents();
+  Reload();
+  ASSERT_OK(CacheMd::WriteKeyVal("Activatable_Screen", "not a record"));
+  Reload();
+  EXPECT_FALSE(IsShown("Activatable_Screen"));
+  log.Clear();
+}
+
 TEST_F(Keypads, AKeypadThatHidesWithoutASwitchStopsThere) {
   LoadKeypad("_hideAfterUnlocked: true");
   Type("1z2");
