@@ -54,6 +54,39 @@ constexpr void ForEachMember(Fn&& fn) {
   }(boost::describe::describe_members<T, boost::describe::mod_public>());
 }
 
+namespace detail {
+
+constexpr bool SameName(const char* a, const char* b) {
+  while (*a != '\0' && *a == *b) ++a, ++b;
+  return *a == *b;
+}
+
+template <class Pointer>
+struct Pointee;
+template <class M, class C>
+struct Pointee<M C::*> {
+  using type = M;
+};
+
+template <class Member>
+using MemberType = typename Pointee<std::remove_cv_t<decltype(Member::pointer)>>::type;
+
+template <class Whole, class Member>
+constexpr bool HasMember() {
+  return []<template <class...> class List, class... Own>(List<Own...>) {
+    return ((SameName(Own::name, Member::name) && std::is_same_v<MemberType<Own>, MemberType<Member>>) || ...);
+  }(boost::describe::describe_members<Whole, boost::describe::mod_public>());
+}
+
+}  // namespace detail
+
+/// A record that reads only some members of another's stored form: each of its members is one of `Whole`'s, of the
+/// same type. So a member that `Whole` renames or retypes fails the build where the part would read it no more.
+template <class Part, class Whole>
+concept PartOf = Record<Part> && Record<Whole> && []<template <class...> class List, class... Member>(List<Member...>) {
+  return (detail::HasMember<Whole, Member>() && ...);
+}(boost::describe::describe_members<Part, boost::describe::mod_public>());
+
 /// Copy-with-changes: `With(button, &Button::Active, hidden)`.
 template <class T, class Member>
 T With(T record, Member T::*member, std::type_identity_t<Member> value) {

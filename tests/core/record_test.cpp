@@ -32,11 +32,29 @@ struct Shelf {
 };
 RECORD(Shelf, Books, Count);
 
+/// Parts of Panel: one that it has, one that names a member it lacks, one with a member of another type.
+struct PanelName {
+  std::string Name;
+};
+RECORD(PanelName, Name);
+struct PanelLabel {
+  std::string Label;
+};
+RECORD(PanelLabel, Label);
+struct PanelNumber {
+  int Name;
+};
+RECORD(PanelNumber, Name);
+
 }  // namespace SampleMd
 
 namespace {
 
 using namespace SampleMd;
+
+// What a record that reads part of another may name is checked as the build runs.
+static_assert(PartOf<PanelName, Panel> && PartOf<Door, Panel> && PartOf<Hinge, Hinge>);
+static_assert(!PartOf<PanelLabel, Panel> && !PartOf<PanelNumber, Panel> && !PartOf<Panel, PanelName>);
 
 TEST(Record, PrintsItsNameAndMembers) {
   EXPECT_EQ(ToString(Door{}), "Door { }");

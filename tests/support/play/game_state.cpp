@@ -26,6 +26,7 @@ struct OpenableRecord {
   OpenStatusMd::OpenStatusDto OpenStatus;
 };
 RECORD(OpenableRecord, OpenStatus);
+static_assert(PartOf<OpenableRecord, DoorPanelMd::DoorPanelDto> && PartOf<OpenableRecord, DrawerMd::DrawerDto>);
 
 }  // namespace
 
