@@ -91,9 +91,9 @@ bool InactivatableView::TurnOff(Node& inactivatableTf) { return ActivatableView:
 void InactivatableView::OnStart() {
   // A lamp that starts over is out where its lock stands open.
   const auto heal = [this](const ActivatableMd::Activatable& lit) {
-    const std::string lockName = Name().substr(LockHolderVw::LampPrefix.size());
-    const bool open = Name().starts_with(LockHolderVw::LampPrefix) &&
-                      !LockHolderVw::IsLocked(Params::Context(), lockName).ValueOr(true);
+    const bool open =
+        Name().starts_with(LockHolderVw::LampPrefix) &&
+        !LockHolderVw::IsLocked(Params::Context(), Name().substr(LockHolderVw::LampPrefix.size())).ValueOr(true);
     return open ? ActivatableVw::WithActive(false, lit) : lit;
   };
   Dg::LogByKind(ActivatableVw::StartInactivatable(Params::Context(), GetNode(),
