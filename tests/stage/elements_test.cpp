@@ -72,6 +72,17 @@ TEST_F(Buttons, AFailureLeavesTheNodeAlone) {
             R"(Error: ButtonPr.Load: Button_A holds the record of Button_\x1b]0;\x07)");
 }
 
+// A member that the record lacks is left at its empty value: the record still reads, and nothing starts over.
+TEST_F(Buttons, ARecordThatLacksAMemberReadsItAsEmpty) {
+  StoreJson("Button_A", R"({"Name":"Button_A","Layer":5})");
+  Reload();
+  std::vector<std::string> reasons;
+  ASSERT_OK(ButtonVw::Start(Encrypted, Get("Button_A"), StartsAfresh{&reasons}));
+  EXPECT_THAT(reasons, IsEmpty());
+  EXPECT_FALSE(Get("Button_A").ActiveSelf());
+  EXPECT_EQ(ButtonVw::GetActive(Encrypted, "Button_A").ResultValue(), false);
+}
+
 /// What the start-over is given: the model that the scene object gives, and the reason; what it gives is stored.
 TEST_F(Buttons, OneThatStartsOverStoresWhatItsStartOverGives) {
   StoreJson("Button_A", "{");
