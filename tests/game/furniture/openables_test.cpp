@@ -293,6 +293,14 @@ TEST_F(Openables, ALockThatStartsOverWithItsDoorAndLampIsOpenWhereItsKeyIsUsedUp
   TapAndWait(panel);
   Wait(1);
   EXPECT_NEAR(Get(panel).EulerAngles().y, 120, 1e-3);
+
+  // Where the key's record starts over with the lock, the open door says that the lock is open.
+  for (const char* key : {"LockHolder_01", "KeyDoorRoom_01"}) ASSERT_OK(CacheMd::WriteKeyVal(key, "not a record"));
+  Reload();
+  EXPECT_FALSE(LockHolderView::IsLocked(Get<LockHolderView>("LockHolder_01")));
+  EXPECT_FALSE(IsShown("KeyDoorRoom_01"));
+  EXPECT_EQ(log.Errors().size(), 2U);
+  log.Clear();
 }
 
 TEST_F(Openables, AMissingPieceOfTheSceneIsAnErrorLine) {

@@ -140,6 +140,16 @@ TEST_F(Keypads, TheSwitchOfASolvedKeypadThatStartsOverShowsAgain) {
                                                    "and starts over: ")));
   log.Clear();
 
+  // Its lock starts over with it: the keypad, hidden as solved, says that the lock is open.
+  for (const char* key : {"PassLockHolder_01", "Activatable_Screen"}) {
+    ASSERT_OK(CacheMd::WriteKeyVal(key, "not a record"));
+  }
+  Reload();
+  EXPECT_TRUE(IsSolved());
+  EXPECT_TRUE(IsShown("Activatable_Screen"));
+  EXPECT_EQ(log.Errors().size(), 2U);
+  log.Clear();
+
   // Before the code it starts over hidden.
   CacheMd::DeleteAllContents();
   Reload();

@@ -151,6 +151,14 @@ TEST_F(LockedSwitchParent, ALockThatStartsOverWithItsScreensIsOpenWhereItsKeyIsU
   ASSERT_EQ(log.Errors().size(), lines.size());
   for (const std::string& line : lines) EXPECT_THAT(log.Errors(), testing::Contains(testing::StartsWith(line)));
   log.Clear();
+
+  // Where the key's record starts over with the lock, the screens that the lock turned on say that it is open.
+  for (const char* key : {"LockHolder_TV", "KeyDoor_01"}) ASSERT_OK(CacheMd::WriteKeyVal(key, "not a record"));
+  Reload();
+  EXPECT_FALSE(LockHolderView::IsLocked(Get<LockHolderView>("LockHolder_TV")));
+  EXPECT_FALSE(IsShown("KeyDoor_01"));
+  EXPECT_EQ(log.Errors().size(), 2U);
+  log.Clear();
 }
 
 TEST_F(LockedSwitchParent, OpensOnceWithTheRightItemAndUsesItUp) {
