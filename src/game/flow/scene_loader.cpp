@@ -42,7 +42,7 @@ void Load(const std::string& sceneName) { Dg::LogIfError(SceneLoadMd::LoadScene(
 }  // namespace
 
 void SceneLoaderView::NewGameWithConfirm() {
-  if (!_hasSavedGame && !DataMd::ContainsKey(SavePath(), gameTitle)) return NewGame();
+  if (!_hasSavedGame && !CacheMd::ContainsKey(gameTitle)) return NewGame();
   const auto panel = SceneNodeMd::FindObjectOfType(true, panelConfirmRestart);
   if (panel.IsOk()) return panel.ResultValue()->SetActive(true);
   Dg::LogError(fmt::format("{0} not found. {1}", panelConfirmRestart, ToString(panel.ErrorValue())));
