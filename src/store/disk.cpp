@@ -238,7 +238,7 @@ void Write(const std::string& path, std::string_view bytes, const Nonces& nonces
   const std::string backupName = place.Name() + ".bak";
   if (backup == Backup::None) {
     place.Unlink(backupName);
-    place.Flush();
+    fsync(place.Folder());  // the rename's flush below says whether the folder can be flushed
   }
   auto [temporary, descriptor] = place.CreateTemporary(nonces);
   try {

@@ -24,6 +24,12 @@ PathOp _createPath(const std::string& pathDto) {
   return ResultMd::ToOption(path);
 }
 
+/// Logs the failure of a change on the disk. A warning is one that took effect: only its folder was not flushed.
+bool Failed(const Result<Unit>& changed) {
+  Dg::LogByKind(changed);
+  return changed.IsError() && !changed.ErrorValue().IsWarningMsg();
+}
+
 /// One copy of the save, as a reader finds it.
 struct Copy {
   bool Exists = false;
@@ -87,10 +93,7 @@ void Write(const PathOp& pathOp) {
     lastWriteFailed = true;
     return;
   }
-  // A warning is a write that took effect.
-  const Result<Unit> written = DataMd::WriteCacheToFile(pathOp.SomeValue(), true);
-  Dg::LogByKind(written);
-  lastWriteFailed = written.IsError() && !written.ErrorValue().IsWarningMsg();
+  lastWriteFailed = Failed(DataMd::WriteCacheToFile(pathOp.SomeValue(), true));
 }
 
 void Read(const PathOp& pathOp) {
@@ -110,11 +113,11 @@ Found Check(const PathOp& pathOp, const std::string& title) {
   const std::string damage = !save.Damage.empty() ? save.Damage : canGoBack ? Lacks(save, backup) : "";
   if (damage.empty()) return {save.Holds(title), ""};
 
-  if (canGoBack && !Dg::LogIfError(FileMd::GoBack(path))) {
+  if (canGoBack && !Failed(FileMd::GoBack(path))) {
     choice = Choice::WentBack;
     return {true, "the save is damaged, and the game goes on from the one before: " + damage};
   }
-  if (save.Exists) Dg::LogIfError(FileMd::KeepDamaged(path));
+  if (save.Exists) Failed(FileMd::KeepDamaged(path));
   if (save.Records == 0) return {false, "the save is damaged, and cannot be continued: " + damage};
   choice = Choice::Healing;
   readable = save.Entries;
