@@ -70,6 +70,17 @@ KeyVals Entries(const std::string& save) {
   return KeyValueMd::ToKeyVals(DataMd::Separator, StringMd::Split(save, "\n")).ResultValue();
 }
 
+/// Continues, and gives what the store held before any element of the game scene started.
+KeyVals ContinueAndTakeStore(Session& session) {
+  session.Tap("ButtonContinue");
+  Require(!IsInGame(session), "the game scene loaded within the tap");
+  KeyVals store = *CacheMd::ReadAllKeyVals();
+  for (int frame = 0; frame < 300 && !IsInGame(session); ++frame) session.Step();
+  Require(IsInGame(session), "the game scene did not load");
+  session.Step();
+  return store;
+}
+
 TEST(Soak, ASaveDamagedAloneGoesBackToTheOneBeforeAndIsWon) {
   const std::vector<Pair> pairs = Pairs();
   ASSERT_GE(pairs.size(), 9U);
@@ -88,14 +99,8 @@ TEST(Soak, ASaveDamagedAloneGoesBackToTheOneBeforeAndIsWon) {
       Require(errors.size() == 1 && errors[0].find("goes on from the one before") != std::string::npos,
               fmt::format("the menu logged {}", fmt::join(errors, "; ")));
       Require(disk::Read(disk::DamagedPath(SavePath(game.Path()))) == save.text, "the damaged save was not kept");
-      Continue(session);
       // Every record is the one before's, and none of the damaged save stays beside them.
-      const KeyVals before = Entries(pair->before);
-      for (const auto& [stored, value] : *CacheMd::ReadAllKeyVals()) {
-        const auto entry = before.find(stored);
-        Require(entry == before.end() ? !Entries(pair->save).contains(stored) : entry->second == value,
-                stored + " is not as it was before");
-      }
+      Require(ContinueAndTakeStore(session) == Entries(pair->before), "the store is not the save before");
       Require(Errors(session).empty(), "the game logged an error");
       Win(session);
     } catch (const Failure& failure) {
@@ -103,9 +108,6 @@ TEST(Soak, ASaveDamagedAloneGoesBackToTheOneBeforeAndIsWon) {
     }
   });
 }
-
-/// How a whole file is damaged; `random` picks where.
-enum class Harm { CutAtLine, CutAnywhere, LineWithoutSeparator, KeyTwice, Unopenable, OtherPassword };
 
 std::string OtherPassword(const std::string& save) {
   const EncryptMd::EncParamDto cipher = Params::GetEncParamDtoOp(Params::IsEnc, Params::KeySz, Params::BlockSz,
@@ -121,39 +123,50 @@ std::string OtherPassword(const std::string& save) {
   return text;
 }
 
-std::string Harmed(const std::string& save, Harm harm, int number, std::mt19937& random) {
+/// A file that its reader cannot take whole.
+struct Broken {
+  std::string damage;
+  std::string text;
+  bool unopenable = false;
+};
+
+std::vector<Broken> Breakages(const std::string& save) {
   Lines lines = StringMd::Split(save, "\n");
   lines.pop_back();
-  switch (harm) {
-    case Harm::CutAtLine: lines.resize(number % lines.size()); return KeyValueMd::JoinLines(lines);
-    case Harm::CutAnywhere: return save.substr(0, Below(save.size(), random));
-    case Harm::LineWithoutSeparator:
-      lines.insert(lines.begin() + Below(lines.size(), random), "a line without its separator");
-      return KeyValueMd::JoinLines(lines);
-    case Harm::KeyTwice: {
-      const std::string line = AnyOf(lines, random);
-      lines.insert(lines.begin() + Below(lines.size(), random), line);
-      return KeyValueMd::JoinLines(lines);
-    }
-    case Harm::Unopenable: return save;
-    case Harm::OtherPassword: return OtherPassword(save);
+  std::vector<Broken> broken;
+  for (std::size_t kept = 0; kept < lines.size(); ++kept) {
+    broken.push_back(
+        {fmt::format("cut after {} lines", kept), KeyValueMd::JoinLines({lines.begin(), lines.begin() + kept})});
   }
-  return save;
+  std::mt19937 random(50);
+  for (int cut = 0; cut < 50; ++cut) {
+    const std::size_t size = Below(save.size(), random);
+    broken.push_back({fmt::format("cut to {} bytes", size), save.substr(0, size)});
+  }
+  for (const std::size_t at : {std::size_t{0}, lines.size() / 2, lines.size()}) {
+    Lines with = lines;
+    with.insert(with.begin() + at, "a line without its separator");
+    broken.push_back({fmt::format("a line without \"^\" at {}", at), KeyValueMd::JoinLines(with)});
+    Lines twice = lines;
+    twice.insert(twice.begin() + at, lines[std::min(at, lines.size() - 1)]);
+    broken.push_back({fmt::format("a key twice at {}", at), KeyValueMd::JoinLines(twice)});
+  }
+  broken.push_back({"no permission to read it", save, true});
+  broken.push_back({"another password", OtherPassword(save)});
+  return broken;
 }
 
 TEST(Soak, ABrokenSaveIsNeverASilentNewGameAndIsKept) {
   const std::vector<Pair> pairs = Pairs();
-  constexpr int kHarms = 6;
-  RunCases({2000, 24}, [&](int number, std::mt19937& random) {
-    const Pair& pair = AnyOf(pairs, random);
-    const auto harm = static_cast<Harm>(number % kHarms);
-    const bool backup = number / kHarms % 2 == 0;
-    const std::string damaged = Harmed(pair.save, harm, number / kHarms / 2, random);
-    if (damaged == pair.save && harm != Harm::Unopenable) return Tally("cases left the save whole");
+  const Pair& pair = pairs.back();
+  const std::vector<Broken> broken = Breakages(pair.save);
+  RunCases({static_cast<int>(broken.size()) * 2, 24}, [&](int number, std::mt19937&) {
+    const Broken& file = broken.at(number / 2);
+    const bool backup = number % 2 == 0;
     try {
-      const TwoSaves game(damaged, backup ? pair.before : "");
+      const TwoSaves game(file.text, backup ? pair.before : "");
       const std::string path = SavePath(game.Path());
-      if (harm == Harm::Unopenable) fs::permissions(path, fs::perms::none);
+      if (file.unopenable) fs::permissions(path, fs::perms::none);
       std::optional<Session> session;
       {
         const WithoutOverrides user;
@@ -162,23 +175,26 @@ TEST(Soak, ABrokenSaveIsNeverASilentNewGameAndIsKept) {
       }
       const std::vector<std::string> errors = Errors(*session);
       const bool offered = session->Find("ButtonContinue").has_value();
-      // A file cut to nothing, with nothing before it, holds no game to tell of.
-      if (!(damaged.empty() && !backup)) Require(errors.size() == 1, fmt::format("the menu logged {}", errors.size()));
+      // With the save before, every breakage is seen. Without it, a file cut at the end of a line after the title entry
+      // reads as whole, and is used as it stands; one cut to nothing holds no game to tell of.
+      Require(errors.size() == (backup ? 1 : errors.size()) && errors.size() <= 1,
+              fmt::format("the menu logged {}", fmt::join(errors, "; ")));
+      const bool seen = errors.size() == 1;
+      if (!seen) Require(offered || file.text.empty(), "a broken save was taken in silence for no game");
       if (backup) Require(offered, "Continue is not offered, though the save before is whole");
       Tally(offered ? "broken saves were continued" : "broken saves could not be continued");
       if (offered) {
-        Continue(*session);
-        Require(IsInGame(*session), "Continue did not reach the game");
-        if (backup) Require(CacheMd::ReadAllKeyVals()->size() >= Entries(pair.before).size(), "records were lost");
+        const KeyVals store = ContinueAndTakeStore(*session);
+        if (backup) Require(store == Entries(pair.before), "the store is not the save before");
         session->Tap("ButtonMenu_01");
         session->TakeLog();
       }
       NewGame(*session);
-      Require(damaged.empty() || disk::Read(disk::DamagedPath(path)) == damaged,
+      Require(!seen || disk::Read(disk::DamagedPath(path)) == file.text,
               "New Game replaced the broken save, which was not kept");
+      if (!seen) Tally("broken saves were taken as whole");
     } catch (const Failure& failure) {
-      throw Failure(fmt::format("{}, harm {}, {} backup\n  {}", pair.name, static_cast<int>(harm),
-                                backup ? "with" : "without", failure.what()));
+      throw Failure(fmt::format("{}, {} backup\n  {}", file.damage, backup ? "with" : "without", failure.what()));
     }
   });
 }

@@ -107,9 +107,10 @@ Found Check(const PathOp& pathOp, const std::string& title) {
   const PathMd::Path& path = pathOp.SomeValue();
   const Copy save = Inspect(path, title);
   const Copy backup = Inspect(FileMd::BackupOf(path), title);
-  // A backup of another game, which only a damaged disk can give, is never gone back to.
+  // A backup of another game is never gone back to. Only a damaged disk gives one: New Game leaves none. A title
+  // cut short is the same title.
   const bool canGoBack = backup.IsWhole() && backup.Holds(title) &&
-                         (!save.Holds(title) || save.Entries.at(title) == backup.Entries.at(title));
+                         (!save.Holds(title) || backup.Entries.at(title).starts_with(save.Entries.at(title)));
   const std::string damage = !save.Damage.empty() ? save.Damage : canGoBack ? Lacks(save, backup) : "";
   if (damage.empty()) return {save.Holds(title), ""};
 
