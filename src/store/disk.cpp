@@ -162,15 +162,16 @@ class Place {
     for (int tries = 1;; ++tries) {
       const std::string temporary = TemporaryName(nonces);
       if (linkat(Folder(), from.c_str(), Folder(), temporary.c_str(), 0) == 0) {
-        try {
-          Rename(temporary, to);
-        } catch (...) {
-          unlinkat(Folder(), temporary.c_str(), 0);
-          throw;
-        }
+        int renamed;
+        do renamed = renameat(Folder(), temporary.c_str(), Folder(), to.c_str());
+        while (renamed != 0 && errno == EINTR);
+        const int error = errno;
         // Where another process gave `to` the same file meanwhile, the rename did nothing.
         unlinkat(Folder(), temporary.c_str(), 0);
-        return;
+        if (renamed == 0) return;
+        // Another process took the link, which has the age of the file, for a temporary that a kill left.
+        if (error != ENOENT || tries == NameTries) Fail(error, PathOf(to));
+        continue;
       }
       // A file that another process replaces while it is linked is gone; the one in its place is linked next.
       const int error = errno;
