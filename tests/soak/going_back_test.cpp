@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "escape/stored_kinds.h"
 #include "game/level/constants.h"
 #include "game/level/save_context.h"
 #include "soak/cases.h"
@@ -26,6 +27,12 @@ namespace tessavel::test {
 namespace {
 
 namespace fs = std::filesystem;
+
+EncryptMd::EncParamDto Cipher() {
+  return Params::GetEncParamDtoOp(Params::IsEnc, Params::KeySz, Params::BlockSz, Params::IterCnt, Params::Pass,
+                                  Params::Salt)
+      .SomeValue();
+}
 
 /// A save of the walkthrough right after a code lock opened, and the save that the game wrote before it.
 struct Pair {
@@ -96,6 +103,12 @@ TEST(Soak, ASaveDamagedAloneGoesBackToTheOneBeforeAndIsWon) {
       const TwoSaves game(save.text, pair->before);
       Session session({.data = game.Path()});
       const std::vector<std::string> errors = Errors(session);
+      // A flipped bit may leave a record that still reads, though it says something else: no reader can tell.
+      const Result<std::string> json = EncryptMd::Decrypt(Cipher(), ValueIn(save.text, key));
+      if (json.IsOk() && StoredKindTyp::Reads(key, json.ResultValue())) {
+        Require(errors.empty(), "a save that reads was taken for damaged");
+        return Tally("damaged records still read as their kind");
+      }
       Require(errors.size() == 1 && errors[0].find("goes on from the one before") != std::string::npos,
               fmt::format("the menu logged {}", fmt::join(errors, "; ")));
       Require(disk::Read(disk::DamagedPath(SavePath(game.Path()))) == save.text, "the damaged save was not kept");
@@ -110,9 +123,7 @@ TEST(Soak, ASaveDamagedAloneGoesBackToTheOneBeforeAndIsWon) {
 }
 
 std::string OtherPassword(const std::string& save) {
-  const EncryptMd::EncParamDto cipher = Params::GetEncParamDtoOp(Params::IsEnc, Params::KeySz, Params::BlockSz,
-                                                                 Params::IterCnt, Params::Pass, Params::Salt)
-                                            .SomeValue();
+  const EncryptMd::EncParamDto cipher = Cipher();
   EncryptMd::EncParamDto other = cipher;
   other.Pass = std::string(other.Pass.rbegin(), other.Pass.rend());
   std::string text;
