@@ -9,6 +9,7 @@
 #include "support/results.h"
 #include "support/space_limit.h"
 #include "support/store.h"
+#include "support/without_overrides.h"
 
 namespace tessavel::test {
 namespace {
@@ -100,6 +101,23 @@ TEST_F(Disk, AWriteWhoseFolderCannotBeFlushedTookEffectAndSaysSo) {
   };
   EXPECT_THROW(disk::detail::Replace(file, "new", failing), disk::FlushFailed);
   EXPECT_EQ(Copies(), (Kept{"new", "old", "-"}));
+}
+
+TEST_F(Disk, AFolderThatCannotBeWrittenLeavesEveryCopyAsItWas) {
+  disk::Replace(file, "1");
+  disk::Replace(file, "2");
+  fs::permissions(folder.Path(), fs::perms::owner_read | fs::perms::owner_exec);
+  {
+    const WithoutOverrides user;
+    ASSERT_TRUE(user.Works());
+    EXPECT_THROW(disk::Replace(file, "3"), std::system_error);
+    EXPECT_THROW(disk::ReplaceAfresh(file, ""), std::system_error);
+    EXPECT_THROW(disk::KeepDamaged(file), std::system_error);
+    EXPECT_THROW(disk::GoBack(file), std::system_error);
+  }
+  fs::permissions(folder.Path(), fs::perms::owner_all);
+  EXPECT_EQ(Copies(), (Kept{"2", "1", "-"}));
+  EXPECT_EQ(std::distance(fs::directory_iterator(folder.Path()), {}), 2);
 }
 
 /// A file whose path is as long as a path can be, less `spare` characters.
