@@ -10,7 +10,6 @@
 #include "stage/scene_node.h"
 #include "stage/tree.h"
 #include "store/cache.h"
-#include "store/data.h"
 
 namespace tessavel {
 namespace {
