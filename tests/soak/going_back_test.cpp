@@ -28,12 +28,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-EncryptMd::EncParamDto Cipher() {
-  return Params::GetEncParamDtoOp(Params::IsEnc, Params::KeySz, Params::BlockSz, Params::IterCnt, Params::Pass,
-                                  Params::Salt)
-      .SomeValue();
-}
-
 /// A save of the walkthrough right after a code lock opened, and the save that the game wrote before it.
 struct Pair {
   std::string name;
