@@ -68,7 +68,7 @@ Copy Inspect(const PathMd::Path& path, const std::string& title) {
     if (ReadsAsRecord(cipher, key, value)) {
       ++copy.Records;
     } else if (copy.Damage.empty()) {
-      copy.Damage = Quote(key) + " cannot be read";
+      copy.Damage = "the record under " + Quote(key) + " does not read as its kind";
     }
   }
   if (copy.Damage.empty() && !copy.Entries.empty() && !copy.Holds(title)) copy.Damage = "it holds no title entry";

@@ -173,7 +173,7 @@ TEST_F(Flow, ASaveOfWhichNoRecordReadsIsKeptAndNotContinued) {
     Damage("Lamp_01^on\n" + title);
     Launch();
     EXPECT_THAT(MenuErrors(), ElementsAre("Error: SceneLoaderView.Start: the save is damaged, and cannot be continued: "
-                                          "Lamp_01 cannot be read"));
+                                          "the record under Lamp_01 does not read as its kind"));
     EXPECT_FALSE(IsShown("ButtonContinue"));
     Play("ButtonNewGame");
     EXPECT_EQ(disk::Read(disk::DamagedPath(Params::DatPath())), "Lamp_01^on\n" + title);
