@@ -1,5 +1,6 @@
 #include "store/disk.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <fmt/core.h>
 #include <sys/stat.h>
@@ -8,9 +9,10 @@
 #include <array>
 #include <cerrno>
 #include <chrono>
+#include <cstring>
 #include <filesystem>
+#include <optional>
 #include <random>
-#include <system_error>
 
 #include "core/emsg.h"
 
@@ -26,9 +28,10 @@ constexpr auto StaleAge = std::chrono::minutes(1);
 /// Names are drawn at random, so a free one is found at the first or second try unless something is badly amiss.
 constexpr int NameTries = 100;
 
-[[noreturn]] void Fail(int error, const std::string& path) {
-  throw std::system_error(error, std::generic_category(), Quote(path));
-}
+using Nonces = std::function<std::uint64_t()>;
+using Flusher = std::function<int(int)>;
+
+[[noreturn]] void Fail(int error, const std::string& path) { throw Error(error, path); }
 
 /// Makes a system call, again if a signal interrupted it, and throws if it fails.
 template <class Call>
@@ -40,9 +43,9 @@ auto Checked(const std::string& path, Call call) {
 }
 
 /// Opens, again if a signal interrupted it. Gives -1 with errno set on failure.
-int OpenDescriptor(const std::string& path, int flags, mode_t mode) {
+int OpenDescriptor(int folder, const std::string& path, int flags, mode_t mode) {
   int descriptor;
-  do descriptor = open(path.c_str(), flags | O_CLOEXEC, mode);
+  do descriptor = openat(folder, path.c_str(), flags | O_CLOEXEC, mode);
   while (descriptor < 0 && errno == EINTR);
   return descriptor;
 }
@@ -53,23 +56,23 @@ class File {
     int descriptor;
   };
 
-  File(std::string path, int flags)
-      : File(path, Open{Checked(path, [&] { return OpenDescriptor(path, flags, 0666); })}) {}
+  File(std::string path, int flags, mode_t mode = 0600)
+      : File(path, Open{Checked(path, [&] { return OpenDescriptor(AT_FDCWD, path, flags, mode); })}) {}
   /// Takes over a descriptor that is open on `path`.
   File(std::string path, Open open) : _path(std::move(path)), _descriptor(open.descriptor) {}
   File(const File&) = delete;
   File& operator=(const File&) = delete;
   ~File() { close(_descriptor); }
 
+  int Descriptor() const { return _descriptor; }
+  const std::string& Path() const { return _path; }
+
   /// The length of a regular file; anything else is refused.
   std::size_t RegularSize() const {
     struct stat status {};
     Checked(_path, [&] { return fstat(_descriptor, &status); });
     if (S_ISDIR(status.st_mode)) Fail(EISDIR, _path);
-    if (!S_ISREG(status.st_mode)) {
-      throw std::system_error(std::make_error_code(std::errc::invalid_argument),
-                              Quote(_path) + " is not a regular file");
-    }
+    if (!S_ISREG(status.st_mode)) throw Error(EINVAL, "not a regular file", _path);
     return static_cast<std::size_t>(status.st_size);
   }
 
@@ -102,44 +105,170 @@ class File {
   int _descriptor;
 };
 
+/// The folder of a file, open, and the file's name in it. Every step works on names in the open folder, so a name
+/// beside the file (a temporary, the .bak) is as long as the path allows, however long the path of the file is.
+class Place {
+ public:
+  explicit Place(const std::string& path)
+      : _path(path),
+        _name(fs::path(path).filename()),
+        _folder(fs::absolute(path).parent_path(), O_RDONLY | O_DIRECTORY) {}
+
+  int Folder() const { return _folder.Descriptor(); }
+  const std::string& Name() const { return _name; }
+  /// For messages: where the name lies.
+  std::string PathOf(std::string_view name) const { return (fs::path(_path).parent_path() / name).native(); }
+
+  /// The file at the name, if it is a regular one.
+  std::optional<struct stat> RegularFile(const std::string& name) const {
+    struct stat status {};
+    if (fstatat(Folder(), name.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0) {
+      if (errno == ENOENT) return std::nullopt;
+      Fail(errno, PathOf(name));
+    }
+    if (!S_ISREG(status.st_mode)) return std::nullopt;
+    return status;
+  }
+
+  bool AreOneFile(const std::string& one, const std::string& other) const {
+    const auto first = RegularFile(one);
+    const auto second = RegularFile(other);
+    return first && second && first->st_dev == second->st_dev && first->st_ino == second->st_ino;
+  }
+
+  void Rename(const std::string& from, const std::string& to) const {
+    Checked(PathOf(to), [&] { return renameat(Folder(), from.c_str(), Folder(), to.c_str()); });
+  }
+
+  void Unlink(const std::string& name) const {
+    if (unlinkat(Folder(), name.c_str(), 0) != 0 && errno != ENOENT) Fail(errno, PathOf(name));
+  }
+
+  /// A new file that no one else has open. What lies at a taken name, a planted link included, is left alone.
+  std::pair<std::string, int> CreateTemporary(const Nonces& nonces) const {
+    for (int tries = 1;; ++tries) {
+      std::string temporary = TemporaryName(nonces);
+      const int descriptor = OpenDescriptor(Folder(), temporary, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW, 0600);
+      if (descriptor >= 0) return {std::move(temporary), descriptor};
+      if (errno != EEXIST || tries == NameTries) Fail(errno, PathOf(temporary));
+    }
+  }
+
+  /// Gives the regular file at `from` the name `to` as well, in place of what was there. A kill leaves at most a
+  /// temporary, which a later write removes.
+  void Link(const std::string& from, const std::string& to, const Nonces& nonces) const {
+    // A rename between two names of one file does nothing, and would leave the temporary.
+    if (AreOneFile(from, to)) return;
+    for (int tries = 1;; ++tries) {
+      const std::string temporary = TemporaryName(nonces);
+      if (linkat(Folder(), from.c_str(), Folder(), temporary.c_str(), 0) == 0) {
+        int renamed;
+        do renamed = renameat(Folder(), temporary.c_str(), Folder(), to.c_str());
+        while (renamed != 0 && errno == EINTR);
+        const int error = errno;
+        // Where another process gave `to` the same file meanwhile, the rename did nothing.
+        unlinkat(Folder(), temporary.c_str(), 0);
+        if (renamed == 0) return;
+        // Another process took the link, which has the age of the file, for a temporary that a kill left.
+        if (error != ENOENT || tries == NameTries) Fail(error, PathOf(to));
+        continue;
+      }
+      // A file that another process replaces while it is linked is gone; the one in its place is linked next.
+      const int error = errno;
+      const bool replaced = error == ENOENT && RegularFile(from);
+      if ((error != EEXIST && !replaced) || tries == NameTries) Fail(error, PathOf(to));
+    }
+  }
+
+  /// `flush` is fsync, or what a test puts in its place.
+  void Flush(const Flusher& flush = fsync) const {
+    if (flush(Folder()) != 0 && errno != EINVAL) throw FlushFailed(errno, _folder.Path());
+  }
+
+  /// Removes what killed writes of the file left. A temporary that is still being written is younger, and stays. This
+  /// is tidying only: what fails here is left for a later write.
+  void RemoveStaleTemporaries() const {
+    const int listed = dup(Folder());
+    if (listed < 0) return;
+    DIR* const folder = fdopendir(listed);
+    if (!folder) {
+      close(listed);
+      return;
+    }
+    rewinddir(folder);
+    const auto now = std::chrono::system_clock::now();
+    while (const dirent* entry = readdir(folder)) {
+      if (!IsTemporary(entry->d_name)) continue;
+      struct stat status {};
+      if (fstatat(Folder(), entry->d_name, &status, AT_SYMLINK_NOFOLLOW) != 0) continue;
+      if (now - std::chrono::system_clock::from_time_t(status.st_mtim.tv_sec) > StaleAge) {
+        unlinkat(Folder(), entry->d_name, 0);
+      }
+    }
+    closedir(folder);
+  }
+
+ private:
+  std::string TemporaryName(const Nonces& nonces) const { return detail::TemporaryPath(_name, nonces()); }
+
+  /// One of the names that writes of the file use for a while: their own temporaries, and the one fixed temporary
+  /// of earlier builds.
+  bool IsTemporary(std::string_view name) const {
+    if (!name.starts_with(_name) || !name.ends_with(TemporaryEnd)) return false;
+    name.remove_prefix(_name.size());
+    name.remove_suffix(TemporaryEnd.size());
+    return name.empty() || (name.size() == NonceDigits + 1 && name.front() == '.' &&
+                            name.find_first_not_of("0123456789abcdef", 1) == name.npos);
+  }
+
+  std::string _path;
+  std::string _name;
+  File _folder;
+};
+
 std::uint64_t RandomNonce() {
   std::random_device device;
   return (std::uint64_t{device()} << 32) | device();
 }
 
-bool IsTemporaryOf(std::string_view target, std::string_view name) {
-  if (!name.starts_with(target) || !name.ends_with(TemporaryEnd)) return false;
-  name.remove_prefix(target.size());
-  name.remove_suffix(TemporaryEnd.size());
-  return name.size() == NonceDigits + 1 && name.front() == '.' &&
-         name.find_first_not_of("0123456789abcdef", 1) == name.npos;
-}
+enum class Backup { Keep, None };
 
-/// Removes what killed writes of `target` left. A temporary that is still being written is younger, and stays. This is
-/// tidying only: what fails here is left for a later write.
-void RemoveStaleTemporaries(const fs::path& folder, const std::string& target) {
-  std::error_code error;
-  for (fs::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
-    if (!IsTemporaryOf(target, entry->path().filename().native())) continue;
-    struct stat status {};
-    if (lstat(entry->path().c_str(), &status) != 0) continue;
-    const auto modified = std::chrono::system_clock::from_time_t(status.st_mtim.tv_sec);
-    std::error_code ignored;
-    if (std::chrono::system_clock::now() - modified > StaleAge) fs::remove(entry->path(), ignored);
+void Write(const std::string& path, std::string_view bytes, const Nonces& nonces, const Flusher& flush, Backup backup) {
+  Place place(path);
+  place.RemoveStaleTemporaries();
+  const std::string backupName = place.Name() + ".bak";
+  if (backup == Backup::None) {
+    place.Unlink(backupName);
+    fsync(place.Folder());  // the rename's flush below says whether the folder can be flushed
   }
-}
-
-/// A new file that no one else has open. What lies at a taken name, a planted link included, is left alone.
-std::pair<std::string, int> CreateTemporary(const std::string& path, const std::function<std::uint64_t()>& nonces) {
-  for (int tries = 1;; ++tries) {
-    std::string temporary = detail::TemporaryPath(path, nonces());
-    const int descriptor = OpenDescriptor(temporary, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW, 0600);
-    if (descriptor >= 0) return {std::move(temporary), descriptor};
-    if (errno != EEXIST || tries == NameTries) Fail(errno, temporary);
+  auto [temporary, descriptor] = place.CreateTemporary(nonces);
+  try {
+    File file(place.PathOf(temporary), File::Open{descriptor});
+    file.Write(bytes);
+    file.Flush();
+    // The file as it is becomes the .bak, unless it was found damaged.
+    if (backup == Backup::Keep && place.RegularFile(place.Name()) &&
+        !place.AreOneFile(place.Name(), place.Name() + ".damaged")) {
+      place.Link(place.Name(), backupName, nonces);
+    }
+    place.Rename(temporary, place.Name());
+  } catch (...) {
+    unlinkat(place.Folder(), temporary.c_str(), 0);
+    throw;
   }
+  place.Flush(flush);
 }
 
 }  // namespace
+
+Error::Error(int error, const std::string& path) : Error(error, std::strerror(error), path) {}
+
+Error::Error(int error, std::string_view reason, const std::string& path)
+    : std::system_error(error, std::generic_category()), _text(fmt::format("{}: {}", reason, Quote(path))) {}
+
+std::string BackupPath(const std::string& path) { return path + ".bak"; }
+
+std::string DamagedPath(const std::string& path) { return path + ".damaged"; }
 
 std::string Read(const std::string& path) {
   // Without O_NONBLOCK, opening a FIFO waits for a writer.
@@ -148,7 +277,27 @@ std::string Read(const std::string& path) {
   return file.ReadToEnd(MaxReadSize);
 }
 
-void Replace(const std::string& path, std::string_view bytes) { detail::Replace(path, bytes, RandomNonce); }
+void Replace(const std::string& path, std::string_view bytes) { Write(path, bytes, RandomNonce, fsync, Backup::Keep); }
+
+void ReplaceAfresh(const std::string& path, std::string_view bytes) {
+  Write(path, bytes, RandomNonce, fsync, Backup::None);
+}
+
+void KeepDamaged(const std::string& path) {
+  Place place(path);
+  if (!place.RegularFile(place.Name())) return;
+  place.Link(place.Name(), place.Name() + ".damaged", RandomNonce);
+  place.Flush();
+}
+
+void GoBack(const std::string& path) {
+  Place place(path);
+  const std::string backup = place.Name() + ".bak";
+  if (place.RegularFile(place.Name()) && !place.AreOneFile(place.Name(), backup))
+    place.Link(place.Name(), place.Name() + ".damaged", RandomNonce);
+  place.Link(backup, place.Name(), RandomNonce);
+  place.Flush();
+}
 
 std::string detail::TemporaryPath(const std::string& path, std::uint64_t nonce) {
   return fmt::format("{}.{:0{}x}{}", path, nonce & ((std::uint64_t{1} << 4 * NonceDigits) - 1), NonceDigits,
@@ -156,30 +305,22 @@ std::string detail::TemporaryPath(const std::string& path, std::uint64_t nonce) 
 }
 
 void detail::Replace(const std::string& path, std::string_view bytes, const std::function<std::uint64_t()>& nonces) {
-  const fs::path target = fs::absolute(path);
-  RemoveStaleTemporaries(target.parent_path(), target.filename());
-  auto [temporary, descriptor] = CreateTemporary(path, nonces);
-  try {
-    File file(temporary, File::Open{descriptor});
-    file.Write(bytes);
-    file.Flush();
-    Checked(path, [&] { return rename(temporary.c_str(), path.c_str()); });
-  } catch (...) {
-    unlink(temporary.c_str());
-    throw;
-  }
-  File(target.parent_path(), O_RDONLY | O_DIRECTORY).Flush();
+  Write(path, bytes, nonces, fsync, Backup::Keep);
+}
+
+void detail::Replace(const std::string& path, std::string_view bytes, const std::function<int(int folder)>& flush) {
+  Write(path, bytes, RandomNonce, flush, Backup::Keep);
 }
 
 void Append(const std::string& path, std::string_view bytes) {
-  File file(path, O_WRONLY | O_CREAT | O_APPEND);
-  const auto length = std::filesystem::file_size(path);
+  File file(path, O_WRONLY | O_CREAT | O_APPEND | O_NOFOLLOW | O_NONBLOCK);
+  const auto length = file.RegularSize();
   try {
     file.Write(bytes);
     file.Flush();
   } catch (...) {
-    std::error_code ignored;
-    std::filesystem::resize_file(path, length, ignored);
+    while (ftruncate(file.Descriptor(), static_cast<off_t>(length)) != 0 && errno == EINTR) {
+    }
     throw;
   }
 }

@@ -13,14 +13,16 @@ namespace {
 
 using NeStrMd::NeStr;
 
+/// The settings, checked. No text form: it would print the password.
 struct EncArgs {
   AesKeySizeMd::AesKeySize KeySize;
   AesBlockSizeMd::AesBlockSize BlockSize;
   IterationCountMd::IterationCount IterationCount;
   PasswordMd::Password Pass;
   SaltMd::Salt Salt;
+
+  bool operator==(const EncArgs&) const = default;
 };
-RECORD(EncArgs, KeySize, BlockSize, IterationCount, Pass, Salt);
 
 struct Secret {
   std::string Iv;

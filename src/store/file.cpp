@@ -16,10 +16,15 @@ Result<Unit> RequireFile(std::string_view funName, const Path& path) {
   return Unit{};
 }
 
+/// A write whose folder could not be flushed took effect, and is a warning.
 template <class Operation, class... Args>
 Result<Unit> OnDisk(std::string_view funName, Operation operation, const Path& path, const Args&... args) {
   return Catching(ModuleName, funName, [&]() -> Result<Unit> {
-    operation(path.Value, args...);
+    try {
+      operation(path.Value, args...);
+    } catch (const disk::FlushFailed& failure) {
+      return CreateWarnMsg(ModuleName, funName, Quote(failure.what()));
+    }
     return Unit{};
   });
 }
@@ -98,7 +103,9 @@ Result<Unit> Delete(const Path& path) {
   return OnDisk("Delete", disk::Remove, path);
 }
 
-Result<Unit> DeleteAllContents(const Path& path) { return WriteAllLines(path, {}); }
+Result<Unit> DeleteAllContents(const Path& path) {
+  return OnDisk("DeleteAllContents", disk::ReplaceAfresh, path, std::string_view());
+}
 
 Result<Unit> Sort(const Path& path) {
   return ReadAllLines(path).Bind([&](Lines lines) {
@@ -106,6 +113,12 @@ Result<Unit> Sort(const Path& path) {
     return WriteAllLines(path, lines);
   });
 }
+
+Path BackupOf(const Path& path) { return Path(disk::BackupPath(path.Value)); }
+
+Result<Unit> KeepDamaged(const Path& path) { return OnDisk("KeepDamaged", disk::KeepDamaged, path); }
+
+Result<Unit> GoBack(const Path& path) { return OnDisk("GoBack", disk::GoBack, path); }
 
 Result<Unit> CheckEntries(char separator, const KeyVals& keyVals) {
   const auto breaksLine = [&](char c) { return c == separator || c == '\n' || c == '\r'; };

@@ -29,9 +29,16 @@ Result<Unit> Append(const Path& path, std::string_view contents);
 /// Refuses a file that exists.
 Result<Unit> Create(const Path& path);
 Result<Unit> Delete(const Path& path);
-/// Leaves an empty file, also where there was none.
+/// Leaves an empty file, also where there was none, and no backup of what was there.
 Result<Unit> DeleteAllContents(const Path& path);
 Result<Unit> Sort(const Path& path);
+
+// Every whole write keeps the file that it replaces as its backup, unless that is kept as damaged (store/disk.h).
+Path BackupOf(const Path& path);
+/// Keeps the file as it is now as its damaged copy; the file stays, and never becomes the backup.
+Result<Unit> KeepDamaged(const Path& path);
+/// Puts the backup in place of the file, once the file is kept as damaged.
+Result<Unit> GoBack(const Path& path);
 
 /// Refuses an entry that holds the separator or a line end: no line of a file with it could be read back.
 Result<Unit> CheckEntries(char separator, const KeyVals& keyVals);

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <set>
 
 #include "core/unicode.h"
 
@@ -56,6 +57,18 @@ Result<KeyVals> ToKeyVals(char separator, const Lines& lines) {
     const auto [entry, isNew] = keyVals.emplace(line.substr(0, cut), line.substr(cut + 1));
     if (!isNew) return CreateErrMsg(ModuleName, "ToKeyVals", "Duplicate key: " + Quote(entry->first));
   }
+  return keyVals;
+}
+
+KeyVals ReadableKeyVals(char separator, const Lines& lines) {
+  KeyVals keyVals;
+  std::set<std::string> repeated;
+  for (const std::string& line : lines) {
+    if (std::ranges::count(line, separator) != 1) continue;
+    const std::size_t cut = line.find(separator);
+    if (!keyVals.emplace(line.substr(0, cut), line.substr(cut + 1)).second) repeated.insert(line.substr(0, cut));
+  }
+  for (const std::string& key : repeated) keyVals.erase(key);
   return keyVals;
 }
 

@@ -25,6 +25,9 @@ Result<std::string> ToSortedString(char separator, const KeyVals& keyVals);
 
 /// Skips empty lines. Fails on a line without exactly one separator, and on a repeated key.
 Result<KeyVals> ToKeyVals(char separator, const Lines& lines);
+/// What can still be taken from lines that ToKeyVals refuses: the entries of the lines with exactly one separator,
+/// but for a key that stands on more than one line, since which of them is right cannot be told.
+KeyVals ReadableKeyVals(char separator, const Lines& lines);
 Result<std::string> GetValue(const KeyVals& keyVals, std::string_view key);
 
 /// The lines as one text, with a line feed after each.

@@ -153,7 +153,9 @@ TEST_F(Level, WakingTheTelevisionReachesTheFileAtTheNextSavePoint) {
   Continue(session_);
   EXPECT_FALSE(IsLocked("LockHolder_TV01"));
 
+  // The older save alone, as a game that never went further had left it.
   disk::Replace(path, before);
+  std::filesystem::remove(disk::BackupPath(path));
   session_.Kill();
   Continue(session_);
   EXPECT_TRUE(IsLocked("LockHolder_TV01"));
@@ -173,7 +175,9 @@ class WokenScreen : public Level {
       const std::string key = line.substr(0, line.find('^'));
       if (keys.contains(key)) line = key + "^not a record";
     }
+    // With no save before it to go back to, the damaged one heals.
     disk::Replace(path, KeyValueMd::JoinLines(lines));
+    std::filesystem::remove(disk::BackupPath(path));
     Continue(session_);
     const std::vector<engine::LogLine> log = session_.TakeLog();
     for (const std::string& key : keys) {

@@ -17,12 +17,6 @@ namespace {
 
 using Json = nlohmann::json;
 
-EncryptMd::EncParamDto Cipher() {
-  return Params::GetEncParamDtoOp(Params::IsEnc, Params::KeySz, Params::BlockSz, Params::IterCnt, Params::Pass,
-                                  Params::Salt)
-      .SomeValue();
-}
-
 std::string KeyOf(const std::string& line) { return line.substr(0, line.find(DataMd::Separator)); }
 
 std::string ValueOf(const std::string& line) { return line.substr(line.find(DataMd::Separator) + 1); }
@@ -169,6 +163,12 @@ class Vandal {
 };
 
 }  // namespace
+
+EncryptMd::EncParamDto Cipher() {
+  return Params::GetEncParamDtoOp(Params::IsEnc, Params::KeySz, Params::BlockSz, Params::IterCnt, Params::Pass,
+                                  Params::Salt)
+      .SomeValue();
+}
 
 DamagedSave Damage(const std::string& save, int kind, std::mt19937& random) {
   static constexpr std::array kinds = {&Vandal::CutShort,   &Vandal::FlipBytes,  &Vandal::DropLines,

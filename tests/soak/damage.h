@@ -4,7 +4,12 @@
 #include <set>
 #include <string>
 
+#include "store/encrypt.h"
+
 namespace tessavel::test {
+
+/// The level's settings of the encryption of records.
+EncryptMd::EncParamDto Cipher();
 
 struct DamagedSave {
   std::string text;

@@ -117,7 +117,13 @@ TEST(Soak, ADamagedRecordIsLoggedOnceAndTheGameIsStillWon) {
       const SavedGame game(save.text);
       const std::string damaged = ValueIn(save.text, key);
       Session session({.data = game.Path()});
-      RequireNoErrors(session);
+      // With no save before it to go back to, the menu says that it heals.
+      const std::vector<engine::LogLine> menu = session.TakeLog();
+      const auto heals = [](const engine::LogLine& line) {
+        return line.IsError() && line.text.find("goes on from what can be read of it") != std::string::npos;
+      };
+      Require(std::ranges::count_if(menu, &engine::LogLine::IsError) == 1 && std::ranges::any_of(menu, heals),
+              "the menu did not say that the save heals");
       Require(session.Find("ButtonContinue").has_value(), "Continue is not offered");
       Continue(session);
 

@@ -66,9 +66,13 @@ std::size_t KillWhileSaving(const std::vector<const std::string*>& saves, const 
 TEST(Soak, AKillWhileSavingLeavesTheOldFileOrTheNew) {
   const std::vector<Moment>& moments = Moments();
   RunCases({1000, 100}, [&](int number, std::mt19937& random) {
-    std::vector<const std::string*> saves(8);
-    for (const std::string*& save : saves) save = &AnyOf(moments, random).save;
-    const SavedGame game(*saves.back());
+    // The saves of a game follow each other, as they do in play.
+    std::vector<std::size_t> picked(8);
+    for (std::size_t& moment : picked) moment = Below(moments.size(), random);
+    std::ranges::sort(picked);
+    std::vector<const std::string*> saves;
+    for (const std::size_t moment : picked) saves.push_back(&moments[moment].save);
+    const SavedGame game(*saves.front());
     const std::string path = SavePath(game.Path());
 
     const std::size_t begun = KillWhileSaving(saves, path, random);
@@ -76,7 +80,12 @@ TEST(Soak, AKillWhileSavingLeavesTheOldFileOrTheNew) {
     const bool is_new = left == *saves[(begun - 1) % saves.size()];
     Require(is_new || left == *saves[(begun - 2) % saves.size()], "the file is neither the old one nor the new one");
     Tally(is_new ? "kills left the new file" : "kills left the old file");
-    const bool mid_write = std::distance(std::filesystem::directory_iterator(game.Path()), {}) > 1;
+    const std::string backup = disk::BackupPath(path);
+    Require(std::ranges::any_of(saves, [&](const std::string* save) { return disk::Read(backup) == *save; }),
+            "the backup is no save");
+    const bool between_renames = std::filesystem::equivalent(path, backup);
+    if (between_renames) Tally("kills fell between the two renames");
+    const bool mid_write = std::distance(std::filesystem::directory_iterator(game.Path()), {}) > 2 || between_renames;
     if (mid_write) Tally("kills fell while a file was being written");
 
     // What a kill leaves lying about must not hinder the next run.

@@ -13,6 +13,7 @@
 #include "engine/registry.h"
 #include "engine/stand_ins.h"
 #include "escape/locks/openable_model.h"
+#include "game/flow/save_file.h"
 #include "game/game.h"
 #include "game/level/constants.h"
 #include "game/level/home_poses.h"
@@ -112,6 +113,13 @@ void MeasureStore() {
     DataMd::SaveAsJson(context, panel.Name, panel).ResultValue();
   };
   Report("one load and save of a door panel", MedianOf(2001, [&] { return SecondsOf(round_trip); }) * 1e6, 39, "us");
+
+  // The menu reads the save and the one before it whole, every record decrypted and read as its kind.
+  session.Blur();
+  session.Blur();
+  const auto path = SaveFile::LevelPath();
+  Report("the menu's check of a whole save",
+         MedianOf(21, [&] { return SecondsOf([&] { SaveFile::Check(path, Params::Title); }); }) * 1e3, 20, "ms");
 }
 
 /// The median time of a frame of the whole scene, until the driver has drawn it.

@@ -10,8 +10,6 @@
 #include "stage/scene_node.h"
 #include "stage/tree.h"
 #include "store/cache.h"
-#include "store/data.h"
-#include "store/file.h"
 
 namespace tessavel {
 namespace {
@@ -35,17 +33,15 @@ SaveFile::PathOp _getDatFilePathOp(const DatFile& dataFile) {
   return ResultMd::ToOption(path);
 }
 
-/// The search for the title entry takes a file that it cannot read for one without a game, and says nothing.
-void ReportUnreadable(const PathMd::Path& path) {
-  if (FileMd::Exists(path)) Dg::LogIfError(FileMd::ReadAllKeyVals(DataMd::Separator, path));
-}
+/// The title entry's value: now, in UTC.
+std::string StartTime() { return fmt::format("{:%m/%d/%Y %H:%M:%S}", fmt::gmtime(std::time(nullptr))); }
 
 void Load(const std::string& sceneName) { Dg::LogIfError(SceneLoadMd::LoadScene(sceneName)); }
 
 }  // namespace
 
 void SceneLoaderView::NewGameWithConfirm() {
-  if (!DataMd::ContainsKey(SavePath(), gameTitle)) return NewGame();
+  if (!_hasSavedGame && !CacheMd::ContainsKey(gameTitle)) return NewGame();
   const auto panel = SceneNodeMd::FindObjectOfType(true, panelConfirmRestart);
   if (panel.IsOk()) return panel.ResultValue()->SetActive(true);
   Dg::LogError(fmt::format("{0} not found. {1}", panelConfirmRestart, ToString(panel.ErrorValue())));
@@ -53,14 +49,15 @@ void SceneLoaderView::NewGameWithConfirm() {
 
 void SceneLoaderView::NewGame() {
   SaveFile::Erase(SavePath());
-  Dg::LogIfError(CacheMd::WriteKeyVal(gameTitle, fmt::format("{:%m/%d/%Y %H:%M:%S}", fmt::gmtime(std::time(nullptr)))));
+  _hasSavedGame = false;
+  Dg::LogIfError(CacheMd::WriteKeyVal(gameTitle, StartTime()));
   _loadAsync();
 }
 
 void SceneLoaderView::LoadGame() {
   const SaveFile::PathOp pathOp = SavePath();
   if (pathOp.IsNone()) return;
-  SaveFile::Read(pathOp);
+  SaveFile::Continue(pathOp, gameTitle, StartTime());
   _loadAsync();
 }
 
@@ -82,10 +79,14 @@ void SceneLoaderView::QuitGame() { engine::Current().Quit(); }
 void SceneLoaderView::OnStart() {
   const SaveFile::PathOp pathOp = SavePath();
   if (SceneLoadMd::GetActiveSceneName() != "MainMenu") return;
-  if (!DataMd::ContainsKey(pathOp, gameTitle)) {
-    pathOp.TeeMap(ReportUnreadable);
-    return;
+  // A game in the store is newer than any file. Otherwise the save is checked before it is offered.
+  _hasSavedGame = CacheMd::ContainsKey(gameTitle);
+  if (!_hasSavedGame) {
+    const SaveFile::Found found = SaveFile::Check(pathOp, gameTitle);
+    if (!found.Damage.empty()) Dg::LogError("Error: SceneLoaderView.Start: " + found.Damage);
+    _hasSavedGame = found.HasGame;
   }
+  if (!_hasSavedGame) return;
   const auto button = SceneNodeMd::FindObjectOfType<ButtonContinue>(true, "ButtonContinue");
   if (!Dg::LogIfError(button)) button.ResultValue()->GetNode().SetActive(true);
 }

@@ -36,6 +36,8 @@ class SceneLoaderView : public engine::Component {
   std::string panelMenuName = "PanelMenu";
   std::string panelLoadingName = "PanelLoading";
   std::string panelConfirmRestart = "PanelConfirmRestart";
+  /// Whether the menu offers Continue.
+  bool _hasSavedGame = false;
 
   SCENE_MEMBERS(SceneLoaderView, Component, gameTitle, mainMenuSceneName, gameSceneName, settingsSceneName,
                 infoSceneName, endingSceneName, panelMenuName, panelLoadingName, panelConfirmRestart,

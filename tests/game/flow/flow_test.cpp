@@ -1,4 +1,7 @@
+#include <fstream>
+
 #include "engine/widgets.h"
+#include "escape/locks/text_holder.h"
 #include "game/flow/displays.h"
 #include "game/flow/save_points.h"
 #include "game/level/constants.h"
@@ -6,6 +9,7 @@
 #include "store/disk.h"
 #include "support/game_fixture.h"
 #include "support/space_limit.h"
+#include "support/without_overrides.h"
 
 namespace tessavel::test {
 namespace {
@@ -58,6 +62,42 @@ class Flow : public GameFixture {
   static void Reach(const std::string& progress) { EXPECT_OK(CacheMd::WriteKeyVal("Progress", progress)); }
   static std::string Progress() { return CacheMd::ReadValue("Progress").ValueOr("none"); }
   static std::string Saved() { return disk::Read(Params::DatPath()); }
+
+  /// Progress in a record that the menu's check reads, as an element's.
+  static SaveContext Context() { return CheckSaveContext(Params::Context(), "test", "test").ResultValue(); }
+  static void Note(const std::string& text) {
+    EXPECT_OK(DataMd::SaveAsJson(Context(), "TextHolder_Note", TextHolderMd::TextHolderDto{"TextHolder_Note", text}));
+  }
+  static std::string Noted() {
+    return DataMd::LoadFromJson<TextHolderMd::TextHolderDto>(Context(), "TextHolder_Note")
+        .Map([](const TextHolderMd::TextHolderDto& dto) { return dto.Text; })
+        .ValueOr("none");
+  }
+  /// Damages the save on the disk alone, so that no backup is made of it.
+  static void Damage(const std::string& bytes) { std::ofstream(Params::DatPath(), std::ios::binary) << bytes; }
+
+  /// A game with two saves: "before" in the backup, "after" in the save.
+  void PlayTwoSaves() {
+    Play("ButtonNewGame");
+    Note("before");
+    GetEngine().SetFocus(false);
+    Note("after");
+    GetEngine().Shutdown();
+    Launch();
+  }
+
+  /// The line of the key in the save, with its line feed.
+  static std::string LineOf(const std::string& key) {
+    const std::string saved = Saved();
+    const std::size_t begin = saved.find(key + "^");
+    return saved.substr(begin, saved.find('\n', begin) + 1 - begin);
+  }
+
+  std::vector<std::string> MenuErrors() {
+    std::vector<std::string> errors = log.Errors();
+    log.Clear();
+    return errors;
+  }
 };
 
 TEST_F(Flow, ANewGameCanBeContinuedAfterAQuit) {
@@ -65,27 +105,122 @@ TEST_F(Flow, ANewGameCanBeContinuedAfterAQuit) {
   Play("ButtonNewGame");
   EXPECT_FALSE(IsShown("Cover"));
   EXPECT_EQ(GetEngine().TargetFrameRate(), 30);
-  Reach("a");
+  Note("a");
   GetEngine().Shutdown();
-  EXPECT_THAT(Saved(), testing::MatchesRegex("Progress\\^a\nTessavel\\^../../.... ..:..:..\n"));
+  EXPECT_THAT(Saved(), testing::MatchesRegex("Tessavel\\^../../.... ..:..:..\nTextHolder_Note\\^[^\n]+\n"));
 
   Launch();
   Play("ButtonContinue");
-  EXPECT_EQ(Progress(), "a");
+  EXPECT_EQ(Noted(), "a");
   EXPECT_TRUE(log.Errors().empty());
 }
 
-TEST_F(Flow, ANewGameAsksBeforeItReplacesASavedOne) {
+TEST_F(Flow, ADamagedSaveGoesBackToTheOneBeforeAndIsKept) {
+  for (const std::string damage : {"cut", "junk", "line"}) {
+    for (const char* end : {"", ".bak", ".damaged"}) std::filesystem::remove(Params::DatPath() + end);
+    Launch();
+    PlayTwoSaves();
+    const std::string before = disk::Read(disk::BackupPath(Params::DatPath()));
+    const std::string title = LineOf("Tessavel");
+    const std::string damaged = damage == "cut"    ? ""
+                                : damage == "junk" ? "TextHolder_Note^junk\n" + title
+                                                   : "TextHolder_Note^x\n" + title + "x\n";
+    Damage(damaged);
+    Launch();
+    EXPECT_THAT(MenuErrors(), ElementsAre(StartsWith("Error: SceneLoaderView.Start: the save is damaged, and the game "
+                                                     "goes on from the one before: ")))
+        << damage;
+    EXPECT_EQ(disk::Read(disk::DamagedPath(Params::DatPath())), damaged);
+    Play("ButtonContinue");
+    EXPECT_EQ(Noted(), "before") << damage;
+    // The damaged save never becomes the backup.
+    Note("again");
+    GetEngine().Shutdown();
+    EXPECT_EQ(disk::Read(disk::BackupPath(Params::DatPath())), before) << damage;
+    Launch();
+    Play("ButtonContinue");
+    EXPECT_EQ(Noted(), "again") << damage;
+    EXPECT_THAT(MenuErrors(), ElementsAre());
+    GetEngine().Shutdown();
+  }
+}
+
+TEST_F(Flow, WithoutABackupADamagedSaveHealsFromWhatCanBeReadAndIsWrittenOnward) {
+  PlayTwoSaves();
+  std::filesystem::remove(disk::BackupPath(Params::DatPath()));
+  const std::string record = LineOf("TextHolder_Note");
+  Damage(record + "nonsense\n");
+  Launch();
+  EXPECT_THAT(MenuErrors(), ElementsAre("Error: SceneLoaderView.Start: the save is damaged, and the game goes on from "
+                                        "what can be read of it: Error: KeyValueMd.ToKeyVals: Invalid line: nonsense"));
+  Play("ButtonContinue");
+  EXPECT_EQ(Noted(), "after");
+  // It had lost its title entry, which the save points need.
+  Note("healed");
+  GetEngine().SetFocus(false);
+  EXPECT_THAT(Saved(), HasSubstr("Tessavel^"));
+  EXPECT_EQ(disk::Read(disk::DamagedPath(Params::DatPath())), record + "nonsense\n");
+  EXPECT_FALSE(std::filesystem::exists(disk::BackupPath(Params::DatPath())));
+}
+
+TEST_F(Flow, ASaveOfWhichNoRecordReadsIsKeptAndNotContinued) {
+  PlayTwoSaves();
+  const std::string title = LineOf("Tessavel");
+  for (const bool backup : {true, false}) {
+    // Another build's save, or no save at all: its records are of no kind that this one knows.
+    std::filesystem::remove(disk::BackupPath(Params::DatPath()));
+    if (backup) disk::Replace(disk::BackupPath(Params::DatPath()), "TextHolder_Note^other\n" + title);
+    Damage("Lamp_01^on\n" + title);
+    Launch();
+    EXPECT_THAT(MenuErrors(), ElementsAre("Error: SceneLoaderView.Start: the save is damaged, and cannot be continued: "
+                                          "the record under Lamp_01 does not read as its kind"));
+    EXPECT_FALSE(IsShown("ButtonContinue"));
+    Play("ButtonNewGame");
+    EXPECT_EQ(disk::Read(disk::DamagedPath(Params::DatPath())), "Lamp_01^on\n" + title);
+    EXPECT_FALSE(std::filesystem::exists(disk::BackupPath(Params::DatPath())));
+  }
+}
+
+TEST_F(Flow, ASaveThatCannotBeOpenedIsReportedAndNeverEmptied) {
+  PlayTwoSaves();
+  const std::string saved = Saved();
+  for (const bool backup : {true, false}) {
+    if (!backup) std::filesystem::remove(disk::BackupPath(Params::DatPath()));
+    std::filesystem::permissions(Params::DatPath(), std::filesystem::perms::none);
+    {
+      const WithoutOverrides user;
+      ASSERT_TRUE(user.Works());
+      Launch();
+    }
+    const std::vector<std::string> errors = MenuErrors();
+    ASSERT_THAT(errors, ElementsAre(HasSubstr("Permission denied")));
+    EXPECT_THAT(errors[0], HasSubstr(backup ? "goes on from the one before" : "cannot be continued"));
+    EXPECT_EQ(IsShown("ButtonContinue"), backup);
+    if (!backup) Play("ButtonNewGame");
+    EXPECT_EQ(disk::Read(disk::DamagedPath(Params::DatPath())), saved);
+    std::filesystem::remove(disk::DamagedPath(Params::DatPath()));
+    if (backup) {
+      Play("ButtonContinue");
+      EXPECT_EQ(Noted(), "before");
+      GetEngine().Shutdown();
+      disk::Replace(Params::DatPath(), saved);
+    }
+  }
+}
+
+TEST_F(Flow, ANewGameAsksBeforeItReplacesASavedOneAndLeavesNothingToGoBackTo) {
   Play("ButtonNewGame");
   Reach("a");
   Tap("Menu");
   Tap("ButtonNewGame");
   Wait(1);
   EXPECT_THAT(Saved(), HasSubstr("Progress^a"));
+  EXPECT_TRUE(std::filesystem::exists(disk::BackupPath(Params::DatPath())));
 
   Play("PanelConfirmRestart");
   EXPECT_EQ(Progress(), "none");
   EXPECT_EQ(Saved(), "");
+  EXPECT_FALSE(std::filesystem::exists(disk::BackupPath(Params::DatPath())));
 }
 
 TEST_F(Flow, EachSavePointWritesAtItsTime) {
@@ -136,12 +271,14 @@ TEST_F(Flow, AFailedWriteIsLoggedAndContinueDoesNotUndoProgress) {
   EXPECT_EQ(Progress(), "new");
 }
 
-TEST_F(Flow, AnUnreadableFileIsLoggedAndANewGameStillStarts) {
+TEST_F(Flow, AnUnreadableFileIsLoggedKeptAndANewGameStillStarts) {
   disk::Replace(Params::DatPath(), "Tessavel^then\nnonsense\n");
   Launch();
   EXPECT_FALSE(IsShown("ButtonContinue"));
-  EXPECT_THAT(log.Errors(), ElementsAre("Error: KeyValueMd.ToKeyVals: Invalid line: nonsense"));
+  EXPECT_THAT(MenuErrors(), ElementsAre("Error: SceneLoaderView.Start: the save is damaged, and cannot be continued: "
+                                        "Error: KeyValueMd.ToKeyVals: Invalid line: nonsense"));
   Play("ButtonNewGame");
+  EXPECT_EQ(disk::Read(disk::DamagedPath(Params::DatPath())), "Tessavel^then\nnonsense\n");
 }
 
 TEST_F(Flow, TheTitleAndTheLinkComeFromTheBuild) {

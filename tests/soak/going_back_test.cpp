@@ -1,0 +1,208 @@
+// A save that the disk damaged goes back, whole, to the save before it; where there is none to go back to, what can
+// still be read of it is continued, and nothing of it is thrown away unseen.
+
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "escape/stored_kinds.h"
+#include "game/level/constants.h"
+#include "game/level/save_context.h"
+#include "soak/cases.h"
+#include "soak/damage.h"
+#include "soak/moments.h"
+#include "store/cache.h"
+#include "store/data.h"
+#include "store/disk.h"
+#include "store/encrypt.h"
+#include "store/key_value.h"
+#include "store/texts.h"
+#include "support/play/solver.h"
+#include "support/without_overrides.h"
+
+namespace tessavel::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+/// A save of the walkthrough right after a code lock opened, and the save that the game wrote before it.
+struct Pair {
+  std::string name;
+  std::string save;
+  std::string before;
+};
+
+std::vector<Pair> Pairs() {
+  std::vector<Pair> pairs;
+  const std::vector<Moment>& moments = Moments();
+  std::string before;
+  std::size_t opened = 0;
+  for (const Moment& moment : moments) {
+    const std::set<std::string> unlocked = Diagnose(moment.save).unlocked;
+    const auto locks = static_cast<std::size_t>(
+        std::ranges::count_if(unlocked, [](const std::string& lock) { return lock.starts_with("PassLockHolder_"); }));
+    if (locks > opened && !before.empty()) pairs.push_back({fmt::format("code lock {}", locks), moment.save, before});
+    opened = locks;
+    if (moment.save != before) before = moment.save;
+  }
+  return pairs;
+}
+
+/// A data folder with the save and, unless it is empty, the save before it as the backup.
+class TwoSaves : public SavedGame {
+ public:
+  TwoSaves(const std::string& save, const std::string& before) : SavedGame(save) {
+    if (!before.empty()) std::ofstream(disk::BackupPath(SavePath(Path())), std::ios::binary) << before;
+  }
+};
+
+std::vector<std::string> Errors(Session& session) {
+  std::vector<std::string> errors;
+  for (const engine::LogLine& line : session.TakeLog()) {
+    if (line.IsError()) errors.push_back(line.text);
+  }
+  return errors;
+}
+
+KeyVals Entries(const std::string& save) {
+  return KeyValueMd::ToKeyVals(DataMd::Separator, StringMd::Split(save, "\n")).ResultValue();
+}
+
+/// Continues, and gives what the store held before any element of the game scene started.
+KeyVals ContinueAndTakeStore(Session& session) {
+  session.Tap("ButtonContinue");
+  Require(!IsInGame(session), "the game scene loaded within the tap");
+  KeyVals store = *CacheMd::ReadAllKeyVals();
+  for (int frame = 0; frame < 300 && !IsInGame(session); ++frame) session.Step();
+  Require(IsInGame(session), "the game scene did not load");
+  session.Step();
+  return store;
+}
+
+TEST(Soak, ASaveDamagedAloneGoesBackToTheOneBeforeAndIsWon) {
+  const std::vector<Pair> pairs = Pairs();
+  ASSERT_GE(pairs.size(), 9U);
+  std::vector<std::pair<const Pair*, std::string>> cases;
+  for (const Pair& pair : pairs) {
+    for (const std::string& key : RecordKeys(pair.save)) cases.emplace_back(&pair, key);
+  }
+
+  RunCases({static_cast<int>(cases.size()), 12}, [&](int number, std::mt19937& random) {
+    const auto& [pair, key] = cases.at(number);
+    const DamagedSave save = DamageRecord(pair->save, key, number, random);
+    try {
+      const TwoSaves game(save.text, pair->before);
+      Session session({.data = game.Path()});
+      const std::vector<std::string> errors = Errors(session);
+      // A flipped bit may leave a record that still reads, though it says something else: no reader can tell.
+      const Result<std::string> json = EncryptMd::Decrypt(Cipher(), ValueIn(save.text, key));
+      if (json.IsOk() && StoredKindTyp::Reads(key, json.ResultValue())) {
+        Require(errors.empty(), "a save that reads was taken for damaged");
+        return Tally("damaged records still read as their kind");
+      }
+      Require(errors.size() == 1 && errors[0].find("goes on from the one before") != std::string::npos,
+              fmt::format("the menu logged {}", fmt::join(errors, "; ")));
+      Require(disk::Read(disk::DamagedPath(SavePath(game.Path()))) == save.text, "the damaged save was not kept");
+      // Every record is the one before's, and none of the damaged save stays beside them.
+      Require(ContinueAndTakeStore(session) == Entries(pair->before), "the store is not the save before");
+      Require(Errors(session).empty(), "the game logged an error");
+      Win(session);
+    } catch (const Failure& failure) {
+      throw Failure(pair->name + ", " + save.damage + "\n  " + failure.what());
+    }
+  });
+}
+
+std::string OtherPassword(const std::string& save) {
+  const EncryptMd::EncParamDto cipher = Cipher();
+  EncryptMd::EncParamDto other = cipher;
+  other.Pass = std::string(other.Pass.rbegin(), other.Pass.rend());
+  std::string text;
+  for (const auto& [key, value] : Entries(save)) {
+    const std::string plain = EncryptMd::Decrypt(cipher, value).ValueOr("");
+    text += key + "^" + (key == Params::Title ? value : EncryptMd::Encrypt(other, plain).ValueOr(value)) + "\n";
+  }
+  return text;
+}
+
+/// A file that its reader cannot take whole.
+struct Broken {
+  std::string damage;
+  std::string text;
+  bool unopenable = false;
+};
+
+std::vector<Broken> Breakages(const std::string& save) {
+  Lines lines = StringMd::Split(save, "\n");
+  lines.pop_back();
+  std::vector<Broken> broken;
+  for (std::size_t kept = 0; kept < lines.size(); ++kept) {
+    broken.push_back(
+        {fmt::format("cut after {} lines", kept), KeyValueMd::JoinLines({lines.begin(), lines.begin() + kept})});
+  }
+  std::mt19937 random(50);
+  for (int cut = 0; cut < 50; ++cut) {
+    const std::size_t size = Below(save.size(), random);
+    broken.push_back({fmt::format("cut to {} bytes", size), save.substr(0, size)});
+  }
+  for (const std::size_t at : {std::size_t{0}, lines.size() / 2, lines.size()}) {
+    Lines with = lines;
+    with.insert(with.begin() + at, "a line without its separator");
+    broken.push_back({fmt::format("a line without \"^\" at {}", at), KeyValueMd::JoinLines(with)});
+    Lines twice = lines;
+    twice.insert(twice.begin() + at, lines[std::min(at, lines.size() - 1)]);
+    broken.push_back({fmt::format("a key twice at {}", at), KeyValueMd::JoinLines(twice)});
+  }
+  broken.push_back({"no permission to read it", save, true});
+  broken.push_back({"another password", OtherPassword(save)});
+  return broken;
+}
+
+TEST(Soak, ABrokenSaveIsNeverASilentNewGameAndIsKept) {
+  const std::vector<Pair> pairs = Pairs();
+  const Pair& pair = pairs.back();
+  const std::vector<Broken> broken = Breakages(pair.save);
+  RunCases({static_cast<int>(broken.size()) * 2, 24}, [&](int number, std::mt19937&) {
+    const Broken& file = broken.at(number / 2);
+    const bool backup = number % 2 == 0;
+    try {
+      const TwoSaves game(file.text, backup ? pair.before : "");
+      const std::string path = SavePath(game.Path());
+      if (file.unopenable) fs::permissions(path, fs::perms::none);
+      std::optional<Session> session;
+      {
+        const WithoutOverrides user;
+        Require(user.Works(), "cannot act as a user");
+        session.emplace(playtest::SessionOptions{.data = game.Path()});
+      }
+      const std::vector<std::string> errors = Errors(*session);
+      const bool offered = session->Find("ButtonContinue").has_value();
+      // With the save before, every breakage is seen. Without it, a file cut at the end of a line after the title entry
+      // reads as whole, and is used as it stands; one cut to nothing holds no game to tell of.
+      Require(errors.size() == (backup ? 1 : errors.size()) && errors.size() <= 1,
+              fmt::format("the menu logged {}", fmt::join(errors, "; ")));
+      const bool seen = errors.size() == 1;
+      if (!seen) Require(offered || file.text.empty(), "a broken save was taken in silence for no game");
+      if (backup) Require(offered, "Continue is not offered, though the save before is whole");
+      Tally(offered ? "broken saves were continued" : "broken saves could not be continued");
+      if (offered) {
+        const KeyVals store = ContinueAndTakeStore(*session);
+        if (backup) Require(store == Entries(pair.before), "the store is not the save before");
+        session->Tap("ButtonMenu_01");
+        session->TakeLog();
+      }
+      NewGame(*session);
+      Require(!seen || disk::Read(disk::DamagedPath(path)) == file.text,
+              "New Game replaced the broken save, which was not kept");
+      if (!seen) Tally("broken saves were taken as whole");
+    } catch (const Failure& failure) {
+      throw Failure(fmt::format("{}, {} backup\n  {}", file.damage, backup ? "with" : "without", failure.what()));
+    }
+  });
+}
+
+}  // namespace
+}  // namespace tessavel::test
