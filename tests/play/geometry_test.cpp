@@ -16,6 +16,7 @@
 #include "engine/widgets.h"
 #include "game/camera/zoom_worker.h"
 #include "game/furniture/openables.h"
+#include "game/level/home_poses.h"
 #include "support/play/navigator.h"
 
 namespace tessavel::test {
@@ -265,6 +266,10 @@ class Solids : public testing::Test {
   // Parts may touch by so much, in metres: rounded edges, and a label set a millimetre proud.
   static constexpr float kTouch = 0.006F;
   static constexpr int kPoses = 12;
+  // Nearer than this to the eye of a home pose, a part fills the foreground.
+  static constexpr float kForeground = 1.3F;
+  // The height of the item bar at the foot of the screen, in its pixels.
+  static constexpr float kItemBar = 130;
 
   /// The open pose of every door panel and drawer, read in the finished game; then a new game, in which all are shut.
   void SetUp() override {
@@ -308,7 +313,7 @@ class Solids : public testing::Test {
     return parts;
   }
 
-  /// What the part crosses on its way from shut to open.
+  /// What the part crosses on its way from shut to open, and the home views into whose foreground it comes.
   void Follow(const Move& move) {
     Node& part = *move.part;
     const Vec3 scale = part.WorldScale();
@@ -327,6 +332,7 @@ class Solids : public testing::Test {
     }
 
     std::set<std::string> crossed;
+    std::set<int> homes;
     // One without a lock jumps open; one that a lock opens swings or slides there.
     const bool jumps =
         part.GetComponent<PlainOpenableView<DoorPanelRig>>() || part.GetComponent<PlainOpenableView<DrawerRig>>();
@@ -341,8 +347,46 @@ class Solids : public testing::Test {
           if (Overlap(solid, others[i]) > kTouch) crossed.insert(others[i].node->Name());
         }
       }
+      for (const int home : HomesWithItInTheForeground(solids, RoomOf(part))) homes.insert(home);
     }
     for (const std::string& other : crossed) faults_.push_back(part.Name() + " passes through " + other);
+    // Where it stands in the foreground shut, its furniture does too; and a home pose over its furniture looks down
+    // into what opens there.
+    for (const int home : HomesWithItInTheForeground(closed, RoomOf(part))) homes.erase(home);
+    if (const auto* carcass_mesh = part.Parent()->GetComponent<engine::Mesh>()) {
+      const engine::Bounds below = carcass_mesh->WorldBounds();
+      std::erase_if(homes, [&](int home) {
+        const Vec3 eye = Params::HomePositions[home];
+        return eye.x > below.min.x && eye.x < below.max.x && eye.z > below.min.z && eye.z < below.max.z;
+      });
+    }
+    for (const int home : homes) {
+      faults_.push_back(fmt::format("{} comes into the foreground of home pose {}", part.Name(), home));
+    }
+  }
+
+  /// The home poses of the room in which some point of the solids shows within arm's length of the eye, above the item
+  /// bar. The camera is put back where it stood.
+  static std::vector<int> HomesWithItInTheForeground(const std::vector<Solid>& solids, int room) {
+    Node& eye = CameraNode();
+    const auto& camera = *eye.GetComponent<engine::Camera>();
+    const Vec3 position = eye.Position();
+    const Quat rotation = eye.Rotation();
+    std::vector<int> homes;
+    for (int home = room * 4; home < room * 4 + 4; ++home) {
+      eye.SetPositionAndRotation(Params::HomePositions[home], engine::FromEuler(Params::HomeAngles[home]));
+      const auto shows = [&](Vec3 point) {
+        const std::optional<Vec2> seen = camera.WorldToScreenPoint(point);
+        return seen && glm::distance(point, eye.Position()) < kForeground &&
+               engine::Area{Vec2(0), engine::Canvas::kDesignSize - Vec2(0, kItemBar)}.Contains(*seen);
+      };
+      if (std::ranges::any_of(solids,
+                              [&](const Solid& solid) { return std::ranges::any_of(SurfaceOf(solid), shows); })) {
+        homes.push_back(home);
+      }
+    }
+    eye.SetPositionAndRotation(position, rotation);
+    return homes;
   }
 
   /// The solids of the flat, but those of the part and what rides on it.
