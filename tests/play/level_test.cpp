@@ -498,6 +498,8 @@ class Depth : public Level {
     Node& piece = target.Root();
     std::vector<Node*> tapped;
     for (Node* node : engine::TapReceivers(session_.Scene())) {
+      // A tap on the close-up around this one steps out to it, as Back does.
+      if (node != &target && ZoomTargetOf(node) == node && target.IsAtOrBelow(*node)) continue;
       if (IsPartOfThePiece(*node, piece) && session_.Find(node->Name())) tapped.push_back(node);
     }
     for (Node* node : tapped) {

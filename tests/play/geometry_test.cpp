@@ -1,0 +1,490 @@
+// What the level's shapes and poses promise a player: a Back that moves the camera, parts that move without passing
+// through what stands around them, and buttons that do not lie on one another.
+
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+#include <gmock/gmock.h>
+
+#include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtx/component_wise.hpp>
+#include <map>
+#include <set>
+
+#include "engine/camera.h"
+#include "engine/layout.h"
+#include "engine/mesh.h"
+#include "engine/widgets.h"
+#include "game/camera/zoom_worker.h"
+#include "game/furniture/openables.h"
+#include "game/level/home_poses.h"
+#include "support/play/navigator.h"
+
+namespace tessavel::test {
+namespace {
+
+using engine::Mat4;
+using engine::Quat;
+using engine::Vec2;
+using engine::Vec3;
+using testing::IsEmpty;
+
+std::string Listed(const std::vector<std::string>& faults) { return fmt::format("{}", fmt::join(faults, "\n")); }
+
+/// Plays the whole walkthrough, then continues the finished game, in which every lock is open and every screen awake.
+void FinishAndContinue(Session& session) {
+  playtest::ScriptPlayer player(session);
+  for (const playtest::ScriptStep& step : Walkthrough()) player.Play(step);
+  Continue(session);
+  ClearScreen(session);
+}
+
+/// Opens the door panels and drawers that may hide the node, each from the close-up on its furniture.
+void Uncover(Session& session, Node& node) {
+  std::vector<Node*> covers;
+  for (Node* at = node.Parent(); at; at = at->Parent()) {
+    if (IsOpenable(*at)) covers.push_back(at);
+  }
+  for (auto cover = covers.rbegin(); cover != covers.rend(); ++cover) {
+    if (IsOpen((*cover)->Name())) continue;
+    ZoomOn(session, *ZoomTargetOf((*cover)->Parent()));
+    session.Press((*cover)->Name());
+  }
+}
+
+// ---- Back
+
+struct View {
+  Vec3 eye;
+  Vec3 forward;
+};
+
+View EyeNow() {
+  const Node& camera = CameraNode();
+  return {camera.Position(), camera.Forward()};
+}
+
+/// Every close-up inside another, of the finished game: from it, Back zooms out onto the outer close-up, and the
+/// camera must visibly move there. Else Back looks dead.
+TEST(Back, FromEveryCloseUpInsideAnotherMovesTheCameraVisibly) {
+  constexpr float kLeast = 0.3F;      // metres that the eye must step back or aside
+  constexpr float kLeastTurn = 12.F;  // or degrees that it must turn
+  Session session;
+  FinishAndContinue(session);
+  std::vector<std::string> still;
+  std::vector<std::string> unreached;
+  int checked = 0;
+  for (const ZoomWorkerView* inner : session.Scene().FindAll<ZoomWorkerView>()) {
+    Node& node = inner->GetNode();
+    Node* outer = ZoomTargetOf(node.Parent());
+    if (!outer || !node.ActiveInHierarchy()) continue;
+    try {
+      Uncover(session, node);
+      ZoomOn(session, node);
+    } catch (const Failure& failure) {
+      unreached.push_back(node.Name() + ": " + failure.what());
+      GoHome(session);
+      continue;
+    }
+    const View near = EyeNow();
+    session.Press("Button_Back");
+    while (CameraMoves()) session.Step();
+    const View far = EyeNow();
+    Require(ZoomTarget() == outer, "Back from " + node.Name() + " does not lead to " + outer->Name());
+    const float step = glm::distance(near.eye, far.eye);
+    const float turn = glm::degrees(std::acos(std::clamp(glm::dot(near.forward, far.forward), -1.F, 1.F)));
+    if (step < kLeast && turn < kLeastTurn) {
+      still.push_back(fmt::format("{} to {}: {:.2f} m and {:.1f} degrees", node.Name(), outer->Name(), step, turn));
+    }
+    ++checked;
+  }
+  EXPECT_THAT(still, IsEmpty()) << Listed(still);
+  EXPECT_THAT(unreached, IsEmpty()) << Listed(unreached);
+  EXPECT_GE(checked, 5);
+}
+
+// ---- Solids
+
+/// One shape in the world: the box around it, and within that box a ball or a drum where the shape is round. `frame`
+/// takes the cube from -1 to 1 onto that box.
+struct Solid {
+  enum class Kind { Block, Ball, Drum };
+  Kind kind = Kind::Block;
+  Mat4 frame{1};
+  const Node* node = nullptr;
+
+  Vec3 Centre() const { return Vec3(frame[3]); }
+  Vec3 Axis(int i) const { return Vec3(frame[i]); }
+  float Half(int i) const { return glm::length(Axis(i)); }
+  Vec3 At(Vec3 unit) const { return Vec3(frame * glm::vec4(unit, 1)); }
+  float Reach() const { return glm::length(Axis(0)) + glm::length(Axis(1)) + glm::length(Axis(2)); }
+};
+
+/// In the world, the solids of one shape. Flat pictures and labels are no solids.
+std::optional<Solid> SolidOf(const engine::Shape& shape, const Mat4& world, const Node& node) {
+  if (std::holds_alternative<engine::Quad>(shape.geometry)) return std::nullopt;
+  const engine::Bounds bounds = engine::BoundsOf(shape.geometry);
+  const Vec3 half = bounds.Extents();
+  if (glm::compMin(half) <= 0) return std::nullopt;
+  Solid solid;
+  solid.node = &node;
+  solid.frame = glm::scale(glm::translate(world * shape.transform, bounds.Center()), half);
+  if (std::holds_alternative<engine::Sphere>(shape.geometry)) solid.kind = Solid::Kind::Ball;
+  if (std::holds_alternative<engine::Cylinder>(shape.geometry) ||
+      std::holds_alternative<engine::Lathe>(shape.geometry) || std::holds_alternative<engine::Torus>(shape.geometry)) {
+    solid.kind = Solid::Kind::Drum;
+  }
+  return solid;
+}
+
+/// How deep a point lies inside the solid, in metres; 0 outside.
+float DepthOf(const Solid& solid, Vec3 point) {
+  const Vec3 unit = Vec3(glm::inverse(solid.frame) * glm::vec4(point, 1));
+  const Vec3 half(solid.Half(0), solid.Half(1), solid.Half(2));
+  switch (solid.kind) {
+    case Solid::Kind::Block: {
+      const Vec3 room = (Vec3(1) - glm::abs(unit)) * half;
+      return std::max(0.F, glm::compMin(room));
+    }
+    case Solid::Kind::Ball: return std::max(0.F, (1 - glm::length(unit)) * glm::compMin(half));
+    case Solid::Kind::Drum: {
+      const float radial = (1 - glm::length(Vec2(unit.x, unit.z))) * std::min(half.x, half.z);
+      return std::max(0.F, std::min(radial, (1 - std::abs(unit.y)) * half.y));
+    }
+  }
+  return 0;
+}
+
+/// Points all over the solid's surface.
+std::vector<Vec3> SurfaceOf(const Solid& solid) {
+  std::vector<Vec3> points;
+  constexpr int kSteps = 8;
+  const auto share = [](int i) { return -1 + 2 * static_cast<float>(i) / kSteps; };
+  switch (solid.kind) {
+    case Solid::Kind::Block:
+      for (int axis = 0; axis < 3; ++axis) {
+        for (const float side : {-1.F, 1.F}) {
+          for (int i = 0; i <= kSteps; ++i) {
+            for (int j = 0; j <= kSteps; ++j) {
+              Vec3 unit;
+              unit[axis] = side;
+              unit[(axis + 1) % 3] = share(i);
+              unit[(axis + 2) % 3] = share(j);
+              points.push_back(solid.At(unit));
+            }
+          }
+        }
+      }
+      break;
+    case Solid::Kind::Ball:
+    case Solid::Kind::Drum:
+      for (int i = 0; i <= kSteps; ++i) {
+        for (int j = 0; j < 2 * kSteps; ++j) {
+          const float around = glm::pi<float>() * static_cast<float>(j) / kSteps;
+          if (solid.kind == Solid::Kind::Ball) {
+            const float up = glm::pi<float>() * (static_cast<float>(i) / kSteps - 0.5F);
+            points.push_back(
+                solid.At({std::cos(up) * std::cos(around), std::sin(up), std::cos(up) * std::sin(around)}));
+          } else {
+            points.push_back(solid.At({std::cos(around), share(i), std::sin(around)}));
+            points.push_back(solid.At(Vec3(std::cos(around), 0, std::sin(around)) * (static_cast<float>(i) / kSteps) +
+                                      Vec3(0, i % 2 ? 1 : -1, 0)));
+          }
+        }
+      }
+      break;
+  }
+  return points;
+}
+
+/// How deep two boxes cross, along the axis on which they cross least; 0 if they are apart.
+float BoxOverlap(const Solid& a, const Solid& b) {
+  std::vector<Vec3> axes;
+  for (int i = 0; i < 3; ++i) {
+    axes.push_back(a.Axis(i));
+    axes.push_back(b.Axis(i));
+    for (int j = 0; j < 3; ++j) axes.push_back(glm::cross(a.Axis(i), b.Axis(j)));
+  }
+  float least = std::numeric_limits<float>::max();
+  for (Vec3 axis : axes) {
+    if (glm::length(axis) < 1e-6F) continue;
+    axis = glm::normalize(axis);
+    const auto radius = [&](const Solid& solid) {
+      return std::abs(glm::dot(solid.Axis(0), axis)) + std::abs(glm::dot(solid.Axis(1), axis)) +
+             std::abs(glm::dot(solid.Axis(2), axis));
+    };
+    const float overlap = radius(a) + radius(b) - std::abs(glm::dot(a.Centre() - b.Centre(), axis));
+    if (overlap <= 0) return 0;
+    least = std::min(least, overlap);
+  }
+  return least;
+}
+
+/// How deep two solids cross: exactly for boxes, and from points of their surfaces where one is round.
+float Overlap(const Solid& a, const Solid& b) {
+  if (glm::distance(a.Centre(), b.Centre()) > a.Reach() + b.Reach()) return 0;
+  const float boxes = BoxOverlap(a, b);
+  if (boxes == 0 || (a.kind == Solid::Kind::Block && b.kind == Solid::Kind::Block)) return boxes;
+  float deepest = 0;
+  for (Vec3 point : SurfaceOf(a)) deepest = std::max(deepest, DepthOf(b, point));
+  for (Vec3 point : SurfaceOf(b)) deepest = std::max(deepest, DepthOf(a, point));
+  return std::min(deepest, boxes);
+}
+
+/// The solids of every shown mesh at or below the node, placed by `world`.
+std::vector<Solid> SolidsBelow(const Node& root, const std::function<Mat4(const Node&)>& world) {
+  std::vector<Solid> solids;
+  std::function<void(const Node&)> add = [&](const Node& node) {
+    if (!node.ActiveInHierarchy() || node.Layer() == engine::kUiLayer) return;
+    if (const auto* mesh = node.GetComponent<engine::Mesh>()) {
+      for (const engine::Shape& shape : mesh->Shapes()) {
+        if (auto solid = SolidOf(shape, world(node), node)) solids.push_back(*solid);
+      }
+    }
+    for (const Node* child : node.Children()) add(*child);
+  };
+  add(root);
+  return solids;
+}
+
+struct Pose {
+  Vec3 position;
+  Quat rotation;
+};
+
+Mat4 MatrixOf(const Pose& pose, Vec3 scale) {
+  return glm::scale(glm::translate(Mat4(1), pose.position) * glm::mat4_cast(pose.rotation), scale);
+}
+
+/// A door panel or drawer, and where it stands open.
+struct Move {
+  Node* part;
+  Pose open;
+};
+
+class Solids : public testing::Test {
+ protected:
+  // Parts may touch by so much, in metres: rounded edges, and a label set a millimetre proud.
+  static constexpr float kTouch = 0.006F;
+  static constexpr int kPoses = 12;
+  // Nearer than this to the eye of a home pose, a part fills the foreground.
+  static constexpr float kForeground = 1.3F;
+  // The height of the item bar at the foot of the screen, in its pixels.
+  static constexpr float kItemBar = 130;
+
+  /// The open pose of every door panel and drawer, read in the finished game; then a new game, in which all are shut.
+  void SetUp() override {
+    FinishAndContinue(session_);
+    std::map<std::string, Pose> open;
+    for (Node* part : Openables()) {
+      const std::string& name = part->Name();
+      const bool was_open = IsOpen(name);
+      if (!was_open) {
+        ZoomOn(session_, *ZoomTargetOf(part->Parent()));
+        if (!session_.Find(name)) {
+          unopened_.push_back(name);
+          continue;
+        }
+        session_.Press(name);
+        if (!IsOpen(name)) {
+          unopened_.push_back(name);
+          continue;
+        }
+      }
+      open[name] = {part->Position(), part->Rotation()};
+      if (!was_open) session_.Press(name);
+    }
+    GoHome(session_);
+    session_.Restart();
+    NewGame(session_);
+    for (Node* part : Openables()) {
+      if (open.contains(part->Name())) moves_.push_back({part, open.at(part->Name())});
+    }
+  }
+
+  std::vector<Node*> Openables() const {
+    std::vector<Node*> parts;
+    const auto add = [&](const auto& views) {
+      for (const auto* view : views) {
+        if (IsOpenable(view->GetNode()) && view->GetNode().ActiveInHierarchy()) parts.push_back(&view->GetNode());
+      }
+    };
+    add(session_.Scene().FindAll<OpenableView<DoorPanelRig>>());
+    add(session_.Scene().FindAll<OpenableView<DrawerRig>>());
+    return parts;
+  }
+
+  /// What the part crosses on its way from shut to open, and the home views into whose foreground it comes.
+  void Follow(const Move& move) {
+    Node& part = *move.part;
+    const Vec3 scale = part.WorldScale();
+    const Pose shut{part.Position(), part.Rotation()};
+    const Mat4 from_shut = glm::inverse(MatrixOf(shut, scale));
+    const std::vector<Solid> others = SolidsOutside(part);
+    const std::vector<Solid> closed = SolidsBelow(part, [](const Node& node) { return node.WorldMatrix(); });
+
+    // Its carcass is what it touches shut: the boards around it, the runners, the seat below a cushion.
+    std::set<std::size_t> carcass;
+    for (std::size_t i = 0; i < others.size(); ++i) {
+      if (others[i].node != part.Parent()) continue;
+      for (const Solid& solid : closed) {
+        if (Overlap(solid, others[i]) > 0) carcass.insert(i);
+      }
+    }
+
+    std::set<std::string> crossed;
+    std::set<int> homes;
+    // One without a lock jumps open; one that a lock opens swings or slides there.
+    const bool jumps =
+        part.GetComponent<PlainOpenableView<DoorPanelRig>>() || part.GetComponent<PlainOpenableView<DrawerRig>>();
+    for (int step = jumps ? kPoses : 1; step <= kPoses; ++step) {
+      const float t = static_cast<float>(step) / kPoses;
+      const Pose pose{glm::mix(shut.position, move.open.position, t), glm::slerp(shut.rotation, move.open.rotation, t)};
+      const Mat4 moved = MatrixOf(pose, scale) * from_shut;
+      const std::vector<Solid> solids = SolidsBelow(part, [&](const Node& node) { return moved * node.WorldMatrix(); });
+      for (const Solid& solid : solids) {
+        for (std::size_t i = 0; i < others.size(); ++i) {
+          if (carcass.contains(i) || crossed.contains(others[i].node->Name())) continue;
+          if (Overlap(solid, others[i]) > kTouch) crossed.insert(others[i].node->Name());
+        }
+      }
+      for (const int home : HomesWithItInTheForeground(solids, RoomOf(part))) homes.insert(home);
+    }
+    for (const std::string& other : crossed) faults_.push_back(part.Name() + " passes through " + other);
+    // Where it stands in the foreground shut, its furniture does too; and a home pose over its furniture looks down
+    // into what opens there.
+    for (const int home : HomesWithItInTheForeground(closed, RoomOf(part))) homes.erase(home);
+    if (const auto* carcass_mesh = part.Parent()->GetComponent<engine::Mesh>()) {
+      const engine::Bounds below = carcass_mesh->WorldBounds();
+      std::erase_if(homes, [&](int home) {
+        const Vec3 eye = Params::HomePositions[home];
+        return eye.x > below.min.x && eye.x < below.max.x && eye.z > below.min.z && eye.z < below.max.z;
+      });
+    }
+    for (const int home : homes) {
+      faults_.push_back(fmt::format("{} comes into the foreground of home pose {}", part.Name(), home));
+    }
+  }
+
+  /// The home poses of the room in which some point of the solids shows within arm's length of the eye, above the item
+  /// bar. The camera is put back where it stood.
+  static std::vector<int> HomesWithItInTheForeground(const std::vector<Solid>& solids, int room) {
+    Node& eye = CameraNode();
+    const auto& camera = *eye.GetComponent<engine::Camera>();
+    const Vec3 position = eye.Position();
+    const Quat rotation = eye.Rotation();
+    std::vector<int> homes;
+    for (int home = room * 4; home < room * 4 + 4; ++home) {
+      eye.SetPositionAndRotation(Params::HomePositions[home], engine::FromEuler(Params::HomeAngles[home]));
+      const auto shows = [&](Vec3 point) {
+        const std::optional<Vec2> seen = camera.WorldToScreenPoint(point);
+        return seen && glm::distance(point, eye.Position()) < kForeground &&
+               engine::Area{Vec2(0), engine::Canvas::kDesignSize - Vec2(0, kItemBar)}.Contains(*seen);
+      };
+      if (std::ranges::any_of(solids,
+                              [&](const Solid& solid) { return std::ranges::any_of(SurfaceOf(solid), shows); })) {
+        homes.push_back(home);
+      }
+    }
+    eye.SetPositionAndRotation(position, rotation);
+    return homes;
+  }
+
+  /// The solids of the flat, but those of the part and what rides on it.
+  std::vector<Solid> SolidsOutside(const Node& part) const {
+    std::vector<Solid> solids;
+    for (const Node* root : session_.Scene().Roots()) {
+      for (const Solid& solid : SolidsBelow(*root, [](const Node& node) { return node.WorldMatrix(); })) {
+        if (!solid.node->IsAtOrBelow(part)) solids.push_back(solid);
+      }
+    }
+    return solids;
+  }
+
+  Session session_;
+  std::vector<Move> moves_;
+  std::vector<std::string> unopened_;
+  std::vector<std::string> faults_;
+};
+
+/// Each door panel, drawer, lid, cushion and picture, moved from shut to open with all others shut: in small steps
+/// where a lock opens it, and at once where it has none, as the game moves them.
+TEST_F(Solids, NoMovingPartPassesThroughAnotherSolid) {
+  ASSERT_GT(moves_.size(), 20u);
+  for (const Move& move : moves_) Follow(move);
+  EXPECT_THAT(faults_, IsEmpty()) << Listed(faults_);
+  EXPECT_THAT(unopened_, IsEmpty());
+}
+
+// ---- Buttons
+
+/// A button shown, with the part of its canvas that it covers.
+struct Shown {
+  const Node* button;
+  engine::Area area;
+};
+
+/// Those on each canvas in the world, in its own pixels, and then all those on the screen together. A panel that
+/// takes the taps on half the screen or more is no button that one aims at.
+std::vector<std::vector<Shown>> ShownButtons(const engine::Scene& scene) {
+  const Vec2 screen = engine::Canvas::kDesignSize;
+  std::vector<std::vector<Shown>> groups(1);
+  for (const engine::Canvas* canvas : engine::CanvasesInOrder(scene)) {
+    const bool in_world = canvas->Mode() == engine::CanvasMode::World;
+    if (in_world) groups.emplace_back();
+    for (const engine::PlacedNode& placed : engine::LayOut(*canvas)) {
+      if (!placed.node->GetComponent<engine::Button>() || !placed.node->ActiveInHierarchy()) continue;
+      if (!in_world && placed.area.Size().x * placed.area.Size().y > screen.x * screen.y / 2) continue;
+      (in_world ? groups.back() : groups.front()).push_back({placed.node, placed.area});
+    }
+  }
+  return groups;
+}
+
+/// Two buttons on the screen, or on one canvas in the world, that lie on one another at some step of the walkthrough.
+TEST(Buttons, NoTwoShownAtOnceOverlapAlongTheWalkthrough) {
+  constexpr float kGap = 1.F;  // pixels that two buttons may share along an edge
+  Session session;
+  playtest::ScriptPlayer player(session);
+  std::set<std::string> overlaps;
+  int looks = 0;
+  const auto look = [&](const Session& now) {
+    if (CameraMoves()) return;
+    ++looks;
+    const std::vector<std::vector<Shown>> groups = ShownButtons(now.Scene());
+    for (const std::vector<Shown>& group : groups) {
+      for (std::size_t i = 0; i < group.size(); ++i) {
+        for (std::size_t j = i + 1; j < group.size(); ++j) {
+          const Vec2 shared =
+              glm::min(group[i].area.max, group[j].area.max) - glm::max(group[i].area.min, group[j].area.min);
+          if (shared.x <= kGap || shared.y <= kGap) continue;
+          if (group[i].button->IsAtOrBelow(*group[j].button) || group[j].button->IsAtOrBelow(*group[i].button))
+            continue;
+          const Node* zoom = ZoomTarget();
+          overlaps.insert(fmt::format("{} and {}, {}", group[i].button->Name(), group[j].button->Name(),
+                                      zoom ? "on " + zoom->Name() : std::string("at home")));
+        }
+      }
+    }
+  };
+  for (const playtest::ScriptStep& step : Walkthrough()) {
+    player.Play(step);
+    if (IsInGame(session)) look(session);
+  }
+  // The walkthrough enlarges items at home only: enlarge the first one again in the close-up where it is found.
+  Session fresh;
+  playtest::ScriptPlayer again(fresh);
+  for (std::size_t step = 0; !IsInGame(fresh) || SlotOf("KeyDoorRoom_01").empty(); ++step) {
+    again.Play(Walkthrough().at(step));
+  }
+  Require(ZoomTarget() != nullptr, "the key is not taken in a close-up");
+  for (int press = 0; press < 3 && !NodeNamed("PanelItem_01").ActiveInHierarchy(); ++press) {
+    fresh.Press(SlotOf("KeyDoorRoom_01"));
+  }
+  Require(NodeNamed("PanelItem_01").ActiveInHierarchy(), "the key is not enlarged");
+  look(fresh);
+  EXPECT_THAT(overlaps, IsEmpty()) << Listed({overlaps.begin(), overlaps.end()});
+  EXPECT_GT(looks, 100);
+}
+
+}  // namespace
+}  // namespace tessavel::test
