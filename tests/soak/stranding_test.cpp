@@ -234,8 +234,8 @@ std::vector<std::string> Differences(const Sight& was, const Sight& is, const st
   return differences;
 }
 
-void PlayDamaged(const Survey& survey, const Stage& stage, const std::set<std::string>& keys, int number,
-                 std::mt19937& random) {
+void PlayDamaged(const Survey& survey, const Stage& stage, const std::string& kind, const std::set<std::string>& keys,
+                 int number, std::mt19937& random) {
   const DamagedSave save = DamageRecords(stage.save, keys, number, random);
   try {
     const SavedGame game(save.text);
@@ -264,7 +264,7 @@ void PlayDamaged(const Survey& survey, const Stage& stage, const std::set<std::s
     Require(differences.empty(), fmt::format("after Continue\n    {}", fmt::join(differences, "\n    ")));
     Win(session, silent);
   } catch (const Failure& failure) {
-    throw Failure(stage.name + ", " + save.damage + "\n  " + failure.what());
+    throw Failure(fmt::format("{}, {}: {}\n  {}", stage.name, kind, save.damage, failure.what()));
   }
 }
 
@@ -274,18 +274,19 @@ const Survey& TheSurvey() {
 }
 
 TEST(Soak, RecordsThatBelongTogetherDamagedTogetherStrandNoOne) {
-  std::vector<std::pair<const Stage*, const std::set<std::string>*>> cases;
+  std::vector<std::pair<const Stage*, const std::pair<std::string, std::set<std::string>>*>> cases;
   std::map<std::string, int> kinds;
   for (const Stage& stage : TheSurvey().stages) {
-    for (const auto& [kind, keys] : stage.related) {
-      cases.emplace_back(&stage, &keys);
-      ++kinds[kind];
+    for (const auto& related : stage.related) {
+      cases.emplace_back(&stage, &related);
+      ++kinds[related.first];
     }
   }
   // Every kind of set is in the flat, at least at some code lock.
   EXPECT_EQ(kinds.size(), 5u) << fmt::format("{}", kinds);
   RunCases({static_cast<int>(cases.size()), 12}, [&](int number, std::mt19937& random) {
-    PlayDamaged(TheSurvey(), *cases.at(number).first, *cases.at(number).second, number, random);
+    const auto& [stage, related] = cases.at(number);
+    PlayDamaged(TheSurvey(), *stage, related->first, related->second, number, random);
   });
 }
 
@@ -295,7 +296,7 @@ TEST(Soak, NoRecordDamagedAloneStrandsAnyone) {
     for (const std::string& key : RecordKeys(stage.save)) cases.emplace_back(&stage, key);
   }
   RunCases({static_cast<int>(cases.size()), 9}, [&](int number, std::mt19937& random) {
-    PlayDamaged(TheSurvey(), *cases.at(number).first, {cases.at(number).second}, number, random);
+    PlayDamaged(TheSurvey(), *cases.at(number).first, "alone", {cases.at(number).second}, number, random);
   });
 }
 
