@@ -31,11 +31,19 @@
 namespace tessavel::test {
 namespace {
 
+/// What a slot of the item bar shows.
+struct Slot {
+  std::string item;  ///< empty for none
+  std::string icon;  ///< the sprite
+  std::string tint;  ///< the colour that tells whether it is selected
+};
+
 /// What a player sees and holds that matters for going on.
 struct Sight {
   std::set<std::string> open_locks;
-  /// By slot: the item that it holds (empty for none), and the sprite that its icon shows.
-  std::map<std::string, std::pair<std::string, std::string>> slots;
+  /// The door panels and drawers that stand open.
+  std::set<std::string> open;
+  std::map<std::string, Slot> slots;
   std::string hand;
   /// Switches and lock lamps, shown or not; not those that an effect shows while it plays.
   std::map<std::string, bool> switches;
@@ -44,8 +52,8 @@ struct Sight {
 
   std::set<std::string> Held() const {
     std::set<std::string> items;
-    for (const auto& [slot, held] : slots) {
-      if (!held.first.empty()) items.insert(held.first);
+    for (const auto& [name, slot] : slots) {
+      if (!slot.item.empty()) items.insert(slot.item);
     }
     return items;
   }
@@ -56,11 +64,16 @@ Nodes NavigationButtons() { return ButtonCtrlVw::GetButtonTransforms(Params::But
 Sight Look(const Session& session) {
   Sight sight;
   for (const std::string& lock : OpenLocks()) sight.open_locks.insert(lock);
+  for (const Node* part : session.Scene().FindAll<Node>()) {
+    if (IsOpenable(*part) && IsOpen(part->Name())) sight.open.insert(part->Name());
+  }
   for (const ButtonItemView* slot : session.Scene().FindAll<ButtonItemView>()) {
     const ImageView* icon = slot->GetNode().GetComponentInChildren<ImageView>(true);
     const auto* image = icon ? icon->GetNode().GetComponent<engine::Image>() : nullptr;
+    const engine::Color tint = slot->GetNode().GetComponent<engine::Button>()->Tint();
     sight.slots[slot->Name()] = {ButtonItemVw::GetItemNameDto(Params::Context(), slot->Name()).ValueOr(""),
-                                 image ? image->GetSprite().name : ""};
+                                 image ? image->GetSprite().name : "",
+                                 fmt::format("{:.3f} {:.3f} {:.3f} {:.3f}", tint.r, tint.g, tint.b, tint.a)};
   }
   sight.hand = ItemHolderVw::GetItemName(Params::Context(), Params::ItemHolderName).ValueOr("");
   const auto note_switch = [&](const engine::Component* view) {
@@ -78,6 +91,16 @@ bool Has(const Node* node) {
   return node && node->GetComponent<View>();
 }
 
+/// The kinds of records that belong together, in the order in which the cases take them: the short run takes a few
+/// evenly spread, and so sees each kind of which there are a few.
+constexpr std::array kRelatedKinds = {
+    "a slot and its icon",
+    "a slot, its icon and the hand",
+    "a screen lock, its screen and its switch parent",
+    "an item lock, its holder and its lamp",
+    "the camera and its arrow buttons",
+};
+
 /// Sets of records that belong together, as the scene ties them, of which the save holds all.
 std::vector<std::pair<std::string, std::set<std::string>>> RelatedRecords(const Session& session,
                                                                           const std::string& save,
@@ -93,8 +116,8 @@ std::vector<std::pair<std::string, std::set<std::string>>> RelatedRecords(const 
   for (const ButtonItemView* slot : session.Scene().FindAll<ButtonItemView>()) {
     if (ButtonItemVw::GetItemNameDto(Params::Context(), slot->Name()).ValueOr("").empty()) continue;
     const std::string icon = slot->GetNode().GetComponentInChildren<ImageView>(true)->Name();
-    add("a slot and its icon", {slot->Name(), icon});
-    add("a slot, its icon and the hand", {slot->Name(), icon, hand});
+    add(kRelatedKinds[0], {slot->Name(), icon});
+    add(kRelatedKinds[1], {slot->Name(), icon, hand});
   }
   for (const LockHolderView* lock : session.Scene().FindAll<LockHolderView>()) {
     const Node* keeper = lock->GetNode().Parent();
@@ -104,18 +127,18 @@ std::vector<std::pair<std::string, std::set<std::string>>> RelatedRecords(const 
       for (const Node* child : keeper->Children()) {
         if (Has<ActivatableView>(child)) keys.insert(child->Name());
       }
-      add("a screen lock, its screen and its switch parent", keys);
+      add(kRelatedKinds[2], keys);
     }
     // A lock on a door panel or drawer puts out its lamp.
     if (Has<OpenableView<DoorPanelRig>>(keeper) || Has<OpenableView<DrawerRig>>(keeper)) {
       std::set<std::string> keys = {lock->Name(), keeper->Name()};
       for (const auto* lamp : keeper->GetComponentsInChildren<InactivatableView>(true)) keys.insert(lamp->Name());
-      add("an item lock, its holder and its lamp", keys);
+      add(kRelatedKinds[3], keys);
     }
   }
   std::set<std::string> camera = arrows;
   camera.insert(session.Scene().FindAll<CameraView>().at(0)->Name());
-  add("the camera and its arrow buttons", camera);
+  add(kRelatedKinds[4], camera);
   return sets;
 }
 
@@ -190,6 +213,10 @@ void BringBack(Session& session, const Sight& was) {
     const auto* parent = node.GetComponentInParent<ActivatableParentView>();
     if (node.ActiveInHierarchy() != shown && parent) attempt([&] { Use(session, parent->Name()); });
   }
+  // Last, as fetching an item shuts what stands in the way of its hiding place.
+  for (const std::string& part : was.open) {
+    if (!IsOpen(part)) attempt([&] { Use(session, part); });
+  }
   const std::string hand = Look(session).hand;
   if (!hand.empty() && hand != was.hand && !SlotOf(was.hand).empty()) attempt([&] { Hold(session, was.hand); });
 }
@@ -210,14 +237,26 @@ std::vector<std::string> Differences(const Sight& was, const Sight& is, const st
   for (const std::string& item : was.Held()) {
     if (!held.contains(item)) differences.push_back(item + " is not in the item bar");
   }
+  for (const std::string& part : was.open) {
+    if (!is.open.contains(part)) differences.push_back(part + " does not open");
+  }
+  // How an item looks in the bar, and how a slot looks selected and not.
   std::map<std::string, std::string> icons;
-  for (const auto& [slot, shows] : was.slots) icons[shows.first] = shows.second;
-  for (const auto& [slot, shows] : is.slots) {
-    if (!was.Held().contains(shows.first) && !shows.first.empty()) {
-      differences.push_back(shows.first + " has come into the item bar");
-    } else if (icons.contains(shows.first) && icons[shows.first] != shows.second) {
+  std::map<bool, std::string> tints;
+  for (const auto& [name, slot] : was.slots) {
+    icons[slot.item] = slot.icon;
+    tints[!slot.item.empty() && slot.item == was.hand] = slot.tint;
+  }
+  for (const auto& [name, slot] : is.slots) {
+    const bool selected = !slot.item.empty() && slot.item == is.hand;
+    if (!slot.item.empty() && !was.Held().contains(slot.item)) {
+      differences.push_back(slot.item + " has come into the item bar");
+    } else if (icons.contains(slot.item) && icons[slot.item] != slot.icon) {
       differences.push_back(
-          fmt::format("{} holds '{}' and shows {}, not {}", slot, shows.first, shows.second, icons[shows.first]));
+          fmt::format("{} holds '{}' and shows {}, not {}", name, slot.item, slot.icon, icons[slot.item]));
+    }
+    if (tints.contains(selected) && tints[selected] != slot.tint) {
+      differences.push_back(fmt::format("{} looks {}selected", name, selected ? "un" : ""));
     }
   }
   if (!is.hand.empty() && is.hand != was.hand) differences.push_back("the hand holds " + is.hand + ", not " + was.hand);
@@ -275,15 +314,15 @@ const Survey& TheSurvey() {
 
 TEST(Soak, RecordsThatBelongTogetherDamagedTogetherStrandNoOne) {
   std::vector<std::pair<const Stage*, const std::pair<std::string, std::set<std::string>>*>> cases;
-  std::map<std::string, int> kinds;
-  for (const Stage& stage : TheSurvey().stages) {
-    for (const auto& related : stage.related) {
-      cases.emplace_back(&stage, &related);
-      ++kinds[related.first];
+  for (const char* kind : kRelatedKinds) {
+    const auto before = cases.size();
+    for (const Stage& stage : TheSurvey().stages) {
+      for (const auto& related : stage.related) {
+        if (related.first == kind) cases.emplace_back(&stage, &related);
+      }
     }
+    EXPECT_GT(cases.size(), before) << "no code lock has " << kind;
   }
-  // Every kind of set is in the flat, at least at some code lock.
-  EXPECT_EQ(kinds.size(), 5u) << fmt::format("{}", kinds);
   RunCases({static_cast<int>(cases.size()), 12}, [&](int number, std::mt19937& random) {
     const auto& [stage, related] = cases.at(number);
     PlayDamaged(TheSurvey(), *stage, related->first, related->second, number, random);
