@@ -25,16 +25,13 @@ struct Errors {
 
 /// Damage must never be reported by an exception.
 Errors TakeErrors(Session& session) {
-  // "Error: <where>: KEY cannot be read, and starts over: <why>"
-  static constexpr std::string_view opening = ": ", closing = " cannot be read, and starts over";
+  static constexpr std::string_view opening = "Error: Element.Start: ", closing = " cannot be read, and starts over";
   Errors errors;
   for (const engine::LogLine& line : session.TakeLog()) {
     Require(line.kind == engine::LogKind::Info || line.kind == engine::LogKind::Error, "logged: " + line.text);
     errors.any |= line.IsError();
-    const std::size_t end = line.text.find(closing);
-    const std::size_t start = end == std::string::npos ? end : line.text.rfind(opening, end);
-    if (line.IsError() && start != std::string::npos)
-      errors.startingOver.insert(line.text.substr(start + opening.size(), end - start - opening.size()));
+    if (const std::size_t end = line.text.find(closing); line.text.starts_with(opening) && end != std::string::npos)
+      errors.startingOver.insert(line.text.substr(opening.size(), end - opening.size()));
   }
   return errors;
 }

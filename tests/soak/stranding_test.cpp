@@ -279,7 +279,9 @@ void PlayDamaged(const Survey& survey, const Stage& stage, const std::string& ki
   try {
     const SavedGame game(save.text);
     Session session({.data = game.Path()});
-    RequireNoErrors(session);
+    // The menu may say that the save heals; what it says is for the tests of the menu.
+    const std::vector<engine::LogLine> menu = session.TakeLog();
+    Require(std::ranges::count_if(menu, &engine::LogLine::IsError) <= 1, "the menu logged more than one error");
     Require(session.Find("ButtonContinue").has_value(), "Continue is not offered");
     Continue(session);
     // One line for each damaged record that has started; the others say so when they start.
