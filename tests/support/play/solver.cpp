@@ -133,8 +133,8 @@ class Solver {
     Node& furniture = *NodeNamed(cover).Parent();
     ZoomOn(session_, furniture);
     if (!session_.Find(item)) {
-      ShutAll(furniture);
-      session_.Press(cover);
+      ShutAll(furniture);  // it may lie behind what stood open, or have been carried out of reach by it
+      if (!session_.Find(item)) session_.Press(cover);
     }
     session_.Press(item);
     Require(Has(item), item + " did not come into the item bar");
