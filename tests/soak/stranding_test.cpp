@@ -1,8 +1,9 @@
 // Damage that leaves no whole save to go back to never strands the player. Every record, and each set of records that
 // belong together, is damaged at each code lock of the walkthrough, and the save heals record by record. Whatever an
 // undamaged Continue shows or puts in hand is there after the damaged one, or comes back by taps that need no code:
-// opening doors and drawers, picking items up and making them, selecting, and working a switch that no lock keeps. A
-// door or drawer may stand shut, the camera at home and the hand empty; nothing else may differ. The game is then won.
+// opening doors and drawers, picking items up and making them, selecting, using an item on its lock, and working a
+// switch that no lock keeps. A door or drawer may stand shut, the camera at home and the hand empty; nothing else may
+// differ. The game is then won.
 
 #include <fmt/format.h>
 #include <fmt/ranges.h>
@@ -164,6 +165,7 @@ Survey TakeSurvey() {
     Require(!ZoomTarget(), "a new game does not start at home");
     survey.home_buttons = Look(session).buttons;
   }
+  // The arrows are the buttons that a camera at home shows.
   std::set<std::string> arrows;
   for (const auto& [button, shown] : survey.home_buttons) {
     if (shown) arrows.insert(button);
@@ -175,7 +177,10 @@ Survey TakeSurvey() {
     Continue(session);
     RequireNoErrors(session);
     ClearScreen(session);
-    survey.stages.push_back({fmt::format("code lock {}", lock), moments[lock]->save, Look(session),
+    const Sight sight = Look(session);
+    Require(!sight.open_locks.empty() && !sight.slots.empty() && !sight.switches.empty() && !sight.buttons.empty(),
+            "the game shows nothing to compare");
+    survey.stages.push_back({fmt::format("code lock {}", lock), moments[lock]->save, sight,
                              RelatedRecords(session, moments[lock]->save, arrows)});
   }
   return survey;
@@ -259,7 +264,9 @@ std::vector<std::string> Differences(const Sight& was, const Sight& is, const st
       differences.push_back(fmt::format("{} looks {}selected", name, selected ? "un" : ""));
     }
   }
-  if (!is.hand.empty() && is.hand != was.hand) differences.push_back("the hand holds " + is.hand + ", not " + was.hand);
+  if (!is.hand.empty() && is.hand != was.hand) {
+    differences.push_back(fmt::format("the hand holds {}, not '{}'", is.hand, was.hand));
+  }
   for (const auto& [name, shown] : was.switches) {
     if (is.switches.at(name) != shown) differences.push_back(fmt::format("{} is {}", name, Shown(!shown)));
   }
