@@ -5,8 +5,6 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
-#include <map>
-
 #include "escape/inventory/button_item.h"
 #include "escape/locks/lock_holder.h"
 #include "game/chess/chess.h"
@@ -21,7 +19,7 @@
 namespace tessavel::test {
 namespace {
 
-/// A save of the walkthrough and which of its keys to damage.
+/// A save of the walkthrough, of which every key is damaged in turn.
 struct Sample {
   std::string name;
   std::string save;
