@@ -28,6 +28,7 @@ namespace tessavel::test {
 namespace {
 
 using testing::IsEmpty;
+using testing::IsSubsetOf;
 using testing::IsSupersetOf;
 
 class Level : public testing::Test {
@@ -113,6 +114,7 @@ TEST_F(Level, EveryDrawerSlidesOutTowardsItsCloseUp) {
   const std::vector<DrawerView*> drawers = session_.Scene().FindAll<DrawerView>();
   ASSERT_GT(drawers.size(), 10u);
   std::vector<std::string> askew;
+  std::size_t checked = 0;
   for (DrawerView* view : drawers) {
     Node* drawer = &view->GetNode();
     if (!IsOpenable(*drawer)) continue;  // a fixed front
@@ -125,8 +127,10 @@ TEST_F(Level, EveryDrawerSlidesOutTowardsItsCloseUp) {
     const auto flat = [](Vec3 v) { return glm::normalize(Vec3(v.x, 0, v.z)); };
     if (glm::length(slide) < 0.01F || glm::dot(flat(slide), flat(towards)) < 0.7F) askew.push_back(drawer->Name());
     session_.Press(drawer->Name());
+    ++checked;
   }
   EXPECT_THAT(askew, IsEmpty());
+  EXPECT_GT(checked, 0u);
 }
 
 TEST_F(Level, TheGumballStaysInTheDishWhereverTheMachineIsTapped) {
@@ -394,11 +398,34 @@ class Sizes : public Level {
       if (node->GetComponent<ActivatableView>()) continue;  // the level works its switches through their parents
       Node* zoom = ZoomTargetOf(node);
       const bool anywhere = !zoom || node->GetComponent<PickableView>();
-      if (IsReachable(*node, receivers)) Note(*node, *node, anywhere || (zoom != node && ZoomTarget() == zoom));
+      if (IsReachable(*node, receivers)) {
+        Note(*node, *node, anywhere || (zoom != node && ZoomTarget() == zoom));
+      } else {
+        unreached_.insert(Key(*node));
+      }
       // From farther out, a tap on any part of a zoom target zooms on it.
       if (!anywhere) Note(*zoom, *node, ZoomTarget() == ZoomTargetOf(zoom->Parent()));
     }
   }
+
+  /// What takes taps but never has a collider of its own that a tap reaches, wherever the camera stood.
+  std::set<std::string> Unreachable() const {
+    std::set<std::string> names;
+    for (const std::string& name : unreached_) {
+      if (!targets_.contains(name)) names.insert(name);
+    }
+    return names;
+  }
+
+  std::size_t Measured() const { return targets_.size(); }
+
+  /// The code panels whose inputs hold the only colliders: they are worked through them alone.
+  inline static const std::set<std::string> kWorkedThroughInputs = {
+      "GameScene/ButtonCounterParent_Frg01", "GameScene/DiskCounterParent_CBS01",
+      "GameScene/DiskCounterParent_Chest01", "GameScene/DiskCounterParent_KnobPanel_Stv01",
+      "GameScene/DiskCounterParent_TES01",   "GameScene/KeyParent_Ph01",
+      "GameScene/PieceCounterParent_Chess",
+  };
 
   std::vector<std::string> TooSmall() const {
     std::vector<std::string> names;
@@ -415,10 +442,10 @@ class Sizes : public Level {
     float size = 0;
   };
 
-  /// Whether a tap can reach the node at all: it is a widget, or some collider at or below it passes its taps to it
-  /// rather than to a nearer receiver. A code panel whose inputs hold the only colliders is worked through them alone.
+  /// Whether a tap can reach the node at all: it is a widget on the screen or in the world, or some collider at or
+  /// below it passes its taps to it rather than to a nearer receiver.
   static bool IsReachable(Node& node, const std::vector<Node*>& receivers) {
-    if (node.GetComponent<engine::Rect>()) return true;
+    if (node.GetComponent<engine::Rect>() || node.GetComponent<engine::Button>()) return true;
     for (const engine::BoxCollider* collider : node.GetComponentsInChildren<engine::BoxCollider>()) {
       const Node* at = &collider->GetNode();
       while (at != &node && std::ranges::find(receivers, at) == receivers.end()) at = at->Parent();
@@ -433,9 +460,11 @@ class Sizes : public Level {
     return is_input ? 80 : 48;
   }
 
+  std::string Key(const Node& node) const { return session_.Scene().Name() + "/" + node.Name(); }
+
   /// Lists `owner`, and if it is used from here, credits it with the size of `tapped`.
   void Note(const Node& owner, Node& tapped, bool used_from_here) {
-    Target& target = targets_[session_.Scene().Name() + "/" + owner.Name()];
+    Target& target = targets_[Key(owner)];
     target.wanted = WantedSize(owner);
     if (!used_from_here || target.size >= target.wanted) return;
     const auto spot = engine::FindTapSpot(tapped);
@@ -454,6 +483,7 @@ class Sizes : public Level {
   }
 
   std::map<std::string, Target> targets_;
+  std::set<std::string> unreached_;
 };
 
 TEST_F(Sizes, EveryTapTargetIsLargeEnoughWhereItIsUsed) {
@@ -463,7 +493,9 @@ TEST_F(Sizes, EveryTapTargetIsLargeEnoughWhereItIsUsed) {
   });
   Continue(session_);
   for (const int room : {1, 0}) Tour(room, [&] { Measure(); });
+  EXPECT_GT(Measured(), 0u);
   EXPECT_THAT(TooSmall(), IsEmpty());
+  EXPECT_THAT(Unreachable(), IsSubsetOf(kWorkedThroughInputs));
 }
 
 /// Taps each thing of a piece from the first close-up of the piece that shows it, the way a player does who takes the
@@ -478,6 +510,8 @@ class Depth : public Level {
   }
 
   std::vector<std::string> faults_;
+  /// How many things were tapped from a close-up.
+  std::size_t taps_ = 0;
 
  private:
   static bool IsInput(const Node& node) {
@@ -504,6 +538,7 @@ class Depth : public Level {
     }
     for (Node* node : tapped) {
       if (ZoomTarget() != &target || !session_.Find(node->Name())) continue;
+      ++taps_;
       const engine::Vec3 spot = node->Position();
       const float before = glm::distance(CameraNode().Position(), spot);
       const bool open = IsOpenable(*node) && IsOpen(node->Name());
@@ -536,12 +571,14 @@ TEST_F(Depth, EachThingInTheLockedBedroomIsUsedFromTheFirstCloseUpThatShowsIt) {
   NewGame(session_);
   TapAround(0);
   EXPECT_THAT(faults_, IsEmpty()) << fmt::format("{}", fmt::join(faults_, "\n"));
+  EXPECT_GT(taps_, 0u);
 }
 
 TEST_F(Depth, EachThingInTheMainRoomIsUsedFromTheFirstCloseUpThatShowsIt) {
   PlayUntilOpen("LockHolder_Door01");
   TapAround(1);
   EXPECT_THAT(faults_, IsEmpty()) << fmt::format("{}", fmt::join(faults_, "\n"));
+  EXPECT_GT(taps_, 0u);
 }
 
 }  // namespace

@@ -22,9 +22,11 @@ std::string KeyOf(const std::string& line) { return line.substr(0, line.find(Dat
 std::string ValueOf(const std::string& line) { return line.substr(line.find(DataMd::Separator) + 1); }
 
 /// Discarded if the value is no record.
-Json RecordOf(const std::string& line) {
-  return Json::parse(EncryptMd::Decrypt(Cipher(), ValueOf(line)).ValueOr(""), nullptr, false);
+Json RecordIn(const std::string& value) {
+  return Json::parse(EncryptMd::Decrypt(Cipher(), value).ValueOr(""), nullptr, false);
 }
+
+Json RecordOf(const std::string& line) { return RecordIn(ValueOf(line)); }
 
 Lines LinesOf(std::string text) {
   std::ranges::replace(text, '\r', '\n');
@@ -215,6 +217,22 @@ DamagedSave DamageRecord(const std::string& save, const std::string& key, int ki
   return {KeyValueMd::JoinLines(lines), fmt::format("{}: {}", key, damage), {key}};
 }
 
+DamagedSave DamageRecords(const std::string& save, const std::set<std::string>& keys, int kind, std::mt19937& random) {
+  DamagedSave damaged{save, "", {}};
+  for (const std::string& key : keys) {
+    const DamagedSave one = DamageRecord(damaged.text, key, kind, random);
+    damaged.text = one.text;
+    damaged.damage += (damaged.damage.empty() ? "" : "; ") + one.damage;
+    damaged.keys.insert(key);
+  }
+  return damaged;
+}
+
+bool IsWholeRecord(const std::string& key, const std::string& value) {
+  const Json record = RecordIn(value);
+  return record.is_object() && record.contains("Name") && record["Name"] == key;
+}
+
 std::vector<std::string> RecordKeys(const std::string& save) {
   std::vector<std::string> keys;
   for (const std::string& line : LinesOf(save)) {
@@ -237,7 +255,7 @@ Diagnosis Diagnose(const std::string& save) {
     if (std::ranges::count(line, DataMd::Separator) != 1 || !keys.insert(key).second) return {.has_entries = false};
     if (key == Params::Title) continue;
     Json record = RecordOf(line);
-    if (!record.is_object() || record["Name"] != key) {
+    if (!IsWholeRecord(key, ValueOf(line))) {
       diagnosis.unreadable.insert(key);
     } else if (Json& status = record["LockStatus"];
                status.is_object() && status["LockStatE"] == LockStatusMd::LockStatE::Unlocked) {

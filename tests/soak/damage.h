@@ -27,6 +27,12 @@ DamagedSave Damage(const std::string& save, int kind, std::mt19937& random);
 /// member of the wrong kind that is encrypted well.
 DamagedSave DamageRecord(const std::string& save, const std::string& key, int kind, std::mt19937& random);
 
+/// The same for each of the keys, in the same way.
+DamagedSave DamageRecords(const std::string& save, const std::set<std::string>& keys, int kind, std::mt19937& random);
+
+/// Whether the value decrypts to a JSON object that stands under its own name: it has been written whole.
+bool IsWholeRecord(const std::string& key, const std::string& value);
+
 /// The keys of a save, but for the mark of a game that can be continued.
 std::vector<std::string> RecordKeys(const std::string& save);
 /// The value under the key in a save; empty if there is none.

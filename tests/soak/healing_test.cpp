@@ -5,8 +5,6 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
-#include <map>
-
 #include "escape/inventory/button_item.h"
 #include "escape/locks/lock_holder.h"
 #include "game/chess/chess.h"
@@ -21,44 +19,21 @@
 namespace tessavel::test {
 namespace {
 
-/// A save of the walkthrough and which of its keys to damage.
+/// A save of the walkthrough, of which every key is damaged in turn.
 struct Sample {
   std::string name;
   std::string save;
-  std::vector<std::string> keys;
 };
-
-constexpr int kCodeLocks = 9;
-/// After this code lock, as at the start, every key is damaged; after the others a sample.
-constexpr int kWholeLock = 5;
-constexpr std::size_t kSampleSize = 12;
 
 /// The first save of a new game, and the first after each code lock has opened.
 std::vector<Sample> Samples() {
   std::vector<Sample> samples;
-  for (const Moment& moment : Moments()) {
-    const std::set<std::string> unlocked = Diagnose(moment.save).unlocked;
-    const auto opened =
-        std::ranges::count_if(unlocked, [](const std::string& lock) { return lock.starts_with("PassLockHolder_"); });
-    if (opened != static_cast<std::ptrdiff_t>(samples.size())) continue;
-    std::vector<std::string> keys = RecordKeys(moment.save);
-    if (opened != 0 && opened != kWholeLock) {
-      std::mt19937 random(static_cast<unsigned>(opened));
-      std::ranges::shuffle(keys, random);
-      keys.resize(kSampleSize);
-    }
-    samples.push_back({opened == 0 ? "a new game" : fmt::format("code lock {}", opened), moment.save, keys});
-    if (opened == kCodeLocks) break;
+  for (const Moment* moment : CodeLockMoments()) {
+    const std::size_t opened = samples.size();
+    samples.push_back({opened == 0 ? "a new game" : fmt::format("code lock {}", opened), moment->save});
   }
   return samples;
 }
-
-/// Where a made item leaves its parts.
-const std::map<std::string, std::vector<std::string>> kParts = {
-    {"Remote_01", {"RemoteEmpty_01", "RemoteBattery_01"}},
-    {"Screwdriver_01", {"ScrewdriverGrip_01", "ScrewdriverEdge_01"}},
-    {"PcKeyboardAndMouse_01", {"PcKeyboard_01", "PcMouse_01"}},
-};
 
 /// In how many places the item is: slots, the flat (not the pool of made items) and the lock that it opened.
 int PlacesOf(const std::string& item) {
@@ -81,7 +56,7 @@ void RequireEachItemOnce() {
   for (const HidingPlace& place : HidingPlaces()) {
     Require(PlacesOf(place.item) <= 1, place.item + " is there twice");
   }
-  for (const auto& [item, parts] : kParts) {
+  for (const auto& [item, parts] : MadeItems()) {
     const int places = PlacesOf(item);
     Require(places <= 1, item + " is there twice");
     for (const std::string& part : parts) {
@@ -103,10 +78,9 @@ std::string StoredValue(const std::string& key) { return CacheMd::ReadValue(key)
 
 TEST(Soak, ADamagedRecordIsLoggedOnceAndTheGameIsStillWon) {
   const std::vector<Sample> samples = Samples();
-  ASSERT_EQ(samples.size(), kCodeLocks + 1);
   std::vector<std::pair<const Sample*, std::string>> cases;
   for (const Sample& sample : samples) {
-    for (const std::string& key : sample.keys) cases.emplace_back(&sample, key);
+    for (const std::string& key : RecordKeys(sample.save)) cases.emplace_back(&sample, key);
   }
 
   RunCases({static_cast<int>(cases.size()), 15}, [&](int number, std::mt19937& random) {
@@ -134,8 +108,10 @@ TEST(Soak, ADamagedRecordIsLoggedOnceAndTheGameIsStillWon) {
                 "logged an error: " + line.text);
         ++lines;
       }
-      // A record that starts over is written anew; one that is still as damaged has not been read yet.
-      const bool started = StoredValue(key) != damaged;
+      // A record that starts over is written anew and whole; one that has not been read yet is still as damaged,
+      // though a byte that is no UTF-8 may have come back from the file in another form.
+      const std::string stored = StoredValue(key);
+      const bool started = stored != damaged && IsWholeRecord(key, stored);
       Require(started || !MayHaveStarted(session, key), key + " has started and kept its damaged record");
       Require(lines == (started ? 1 : 0), fmt::format("{} error lines name {}", lines, key));
       Tally(started ? "records healed at once" : "records of hidden elements");

@@ -12,10 +12,6 @@
 namespace tessavel::test {
 namespace {
 
-bool IsShownByEffect(const Node& node) {
-  return node.GetComponent<ActivatableView>() && node.GetComponentInParent<ModelEffect>();
-}
-
 std::vector<const Node*> Elements(const Session& session) {
   std::vector<const Node*> nodes;
   for (const auto& [key, record] : *CacheMd::ReadAllKeyVals()) {
@@ -48,6 +44,10 @@ std::string Describe(const Placement& it) {
 }
 
 }  // namespace
+
+bool IsShownByEffect(const Node& node) {
+  return node.GetComponent<ActivatableView>() && node.GetComponentInParent<ModelEffect>();
+}
 
 Layout TakeLayout(const Session& session) {
   Layout layout;

@@ -18,6 +18,9 @@ struct Placement {
 /// Everything in the game scene that keeps a record, by name: camera, furniture, inputs, items, switches and buttons.
 using Layout = std::map<std::string, Placement>;
 
+/// A switch that an effect shows while it plays: it is over in the next sitting.
+bool IsShownByEffect(const Node& node);
+
 Layout TakeLayout(const Session& session);
 /// Throws a Failure that names what stands elsewhere now.
 void RequireLayout(const Session& session, const Layout& expected);

@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "game/level/save_context.h"
+#include "soak/damage.h"
 #include "store/cache.h"
 #include "store/data.h"
 
@@ -80,6 +81,20 @@ const std::vector<Moment>& Moments() {
       survey.AfterStep();
     }
     return survey.Finish();
+  }();
+  return moments;
+}
+
+const std::vector<const Moment*>& CodeLockMoments() {
+  static const std::vector<const Moment*> moments = [] {
+    std::vector<const Moment*> found;
+    for (const Moment& moment : Moments()) {
+      const auto opened = std::ranges::count_if(
+          Diagnose(moment.save).unlocked, [](const std::string& lock) { return lock.starts_with("PassLockHolder_"); });
+      if (opened == static_cast<std::ptrdiff_t>(found.size())) found.push_back(&moment);
+    }
+    if (found.size() != kCodeLocks + 1) throw std::logic_error("the walkthrough does not open every code lock in turn");
+    return found;
   }();
   return moments;
 }

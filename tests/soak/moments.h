@@ -17,6 +17,10 @@ struct Moment {
 
 /// All of them, in order. The first call plays the walkthrough, so no session may be alive then.
 const std::vector<Moment>& Moments();
+/// The first moment of a new game, then the first after each code lock has opened: the one after the Nth lock is the
+/// Nth. The first call plays the walkthrough, as `Moments` does.
+const std::vector<const Moment*>& CodeLockMoments();
+inline constexpr int kCodeLocks = 9;
 /// Plays the walkthrough on a new session, up to the moment's very frame.
 void PlayUpTo(Session& session, const Moment& moment);
 

@@ -130,4 +130,13 @@ const std::vector<HidingPlace>& HidingPlaces() {
   return places;
 }
 
+const std::map<std::string, std::vector<std::string>>& MadeItems() {
+  static const std::map<std::string, std::vector<std::string>> items = {
+      {"Remote_01", {"RemoteEmpty_01", "RemoteBattery_01"}},
+      {"Screwdriver_01", {"ScrewdriverGrip_01", "ScrewdriverEdge_01"}},
+      {"PcKeyboardAndMouse_01", {"PcKeyboard_01", "PcMouse_01"}},
+  };
+  return items;
+}
+
 }  // namespace tessavel::test

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -55,5 +56,7 @@ struct HidingPlace {
   std::string cover;  ///< the door panel or drawer that must be open
 };
 const std::vector<HidingPlace>& HidingPlaces();
+/// The items that are made of two parts, with their parts.
+const std::map<std::string, std::vector<std::string>>& MadeItems();
 
 }  // namespace tessavel::test

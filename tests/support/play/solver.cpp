@@ -28,13 +28,13 @@ class Solver {
     Unlock("LockHolder_Door01", "KeyDoorRoom_01");
     Dial("PassLockHolder_CBS01", "4627");
     Dial("PassLockHolder_Stv01", "5724");
-    Unlock("LockHolder_TV01", "Remote_01", {"RemoteEmpty_01", "RemoteBattery_01"});
+    Unlock("LockHolder_TV01", "Remote_01");
     Type("PassLockHolder_DwTop_TM01", "7381");
-    Unlock("LockHolder_Paint01", "Screwdriver_01", {"ScrewdriverGrip_01", "ScrewdriverEdge_01"});
+    Unlock("LockHolder_Paint01", "Screwdriver_01");
     Dial("PassLockHolder_TES01", "926");
     PlaceQueen("PassLockHolder_Chess01", "PieceCounter_1_4");
     Dial("PassLockHolder_Frg01", "7325");
-    Unlock("LockHolder_Mtr01", "PcKeyboardAndMouse_01", {"PcKeyboard_01", "PcMouse_01"});
+    Unlock("LockHolder_Mtr01", "PcKeyboardAndMouse_01");
     Type("PassLockHolder_Dw_Desk01", "thyme");
     Unlock("LockHolder_Door02", "KeyDoor_01");
     if (!IsOpen("DoorPanelLock_Door02")) Use(session_, "DoorPanelLock_Door02");  // it started over, and stands shut
@@ -42,6 +42,16 @@ class Solver {
     session_.Wait(1);                                                           // the door may still be swinging
     if (!session_.Find("ButtonClear_01")) Face(session_, 1, "ButtonClear_01");  // an open door is no close-up
     session_.Press("ButtonClear_01");
+  }
+
+  void Fetch(const std::string& item) {
+    const auto made = MadeItems().find(item);
+    made == MadeItems().end() ? Take(item) : Combine(made->second[0], made->second[1], item);
+  }
+
+  void Hold(const std::string& item) {
+    if (ItemHolderVw::GetItemName(Params::Context(), Params::ItemHolderName).ValueOr("") == item) return;
+    session_.Press(SlotOf(item));
   }
 
  private:
@@ -109,9 +119,9 @@ class Solver {
     Solve(lock, fetch, [&](const Node&) { session_.Press(square); });
   }
 
-  void Unlock(const std::string& lock, const std::string& item, const std::vector<std::string>& parts = {}) {
+  void Unlock(const std::string& lock, const std::string& item) {
     const auto fetch = [&] {
-      parts.empty() ? Take(item) : Combine(parts[0], parts[1], item);
+      Fetch(item);
       Hold(item);
     };
     Solve(lock, fetch, [&](const Node&) { session_.Press(NodeNamed(lock).Parent()->Name()); });
@@ -123,8 +133,8 @@ class Solver {
     Node& furniture = *NodeNamed(cover).Parent();
     ZoomOn(session_, furniture);
     if (!session_.Find(item)) {
-      ShutAll(furniture);
-      session_.Press(cover);
+      ShutAll(furniture);  // it may lie behind what stood open, or have been carried out of reach by it
+      if (!session_.Find(item)) session_.Press(cover);
     }
     session_.Press(item);
     Require(Has(item), item + " did not come into the item bar");
@@ -141,11 +151,6 @@ class Solver {
     ClearScreen(session_);
   }
 
-  void Hold(const std::string& item) {
-    if (ItemHolderVw::GetItemName(Params::Context(), Params::ItemHolderName).ValueOr("") == item) return;
-    session_.Press(SlotOf(item));
-  }
-
   /// An open door or drawer may be in the way of another, so this goes round twice.
   void ShutAll(const Node& furniture) {
     for (int round = 0; round < 2; ++round) {
@@ -159,6 +164,10 @@ class Solver {
 };
 
 }  // namespace
+
+void Fetch(Session& session, const std::string& item) { Solver(session).Fetch(item); }
+
+void Hold(Session& session, const std::string& item) { Solver(session).Hold(item); }
 
 void Win(Session& session, std::set<std::string> startingOver) {
   ClearScreen(session);

@@ -12,4 +12,10 @@ namespace tessavel::test {
 /// way leads past it starts only then.
 void Win(Session& session, std::set<std::string> startingOver = {});
 
+/// Brings the item into the item bar by taps that need no code, if it is not there: opens the door panel or drawer
+/// that hides it and picks it up, or makes it of its parts. Throws a Failure if it cannot.
+void Fetch(Session& session, const std::string& item);
+/// Selects the item, which is in the item bar, unless the hand holds it.
+void Hold(Session& session, const std::string& item);
+
 }  // namespace tessavel::test
