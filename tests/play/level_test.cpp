@@ -421,9 +421,13 @@ class Sizes : public Level {
 
   /// The code panels whose inputs hold the only colliders: they are worked through them alone.
   inline static const std::set<std::string> kWorkedThroughInputs = {
-      "GameScene/ButtonCounterParent_Frg01", "GameScene/DiskCounterParent_CBS01",
-      "GameScene/DiskCounterParent_Chest01", "GameScene/DiskCounterParent_KnobPanel_Stv01",
-      "GameScene/DiskCounterParent_TES01",   "GameScene/KeyParent_Ph01",
+      "GameScene/ButtonCounterParent_Frg01",
+      "GameScene/DiskCounterParent_CBS01",
+      "GameScene/DiskCounterParent_Chest01",
+      "GameScene/DiskCounterParent_KnobPanel_Stv01",
+      "GameScene/DiskCounterParent_TES01",
+      "GameScene/KeyParent_Ph01",
+      "GameScene/KeyParent_TV01",
       "GameScene/PieceCounterParent_Chess",
   };
 
