@@ -19,8 +19,7 @@ const PassLockHolderView* FindPassLock(const Node& furniture) {
   return Required(PassLockHolderView::GetPassLockHolderViewInDescendants(furniture), "PassLockHolderView not found");
 }
 
-/// Whether its record has it closed. An unlock opens one that then stays open, but a record that started over has it
-/// closed, and one tap must still open it.
+/// Whether its record has it closed.
 template <class Rig>
 bool IsShut(const Node& transform) {
   const auto status = Rig::Vw::GetLockOpenStatus(Params::Context(), transform.Name(), transform.Parent()->Name());
@@ -33,6 +32,11 @@ template <class Rig>
 void LockedOpenableView<Rig>::OnCreate() {
   OpenableView<Rig>::OnCreate();
   if (_moveTime <= 0) _moveTime = Params::Lookup(Params::MoveTime, this->Name(), Rig::DefaultTime);
+}
+
+template <class Rig>
+void LockedOpenableView<Rig>::ToggleUnlocked(Node& camTf) {
+  if (_canWorkAfterUnlocked || IsShut<Rig>(this->GetNode())) this->Toggle(camTf);
 }
 
 template <class Rig>
@@ -80,7 +84,7 @@ void ItemLockedOpenableView<Rig>::OnTapped(const engine::Tap& tap) {
   if (!lock) return;
 
   if (!LockHolderView::IsLocked(*lock)) {
-    if (this->_canWorkAfterUnlocked || IsShut<Rig>(this->GetNode())) this->Toggle(camTf);
+    this->ToggleUnlocked(camTf);
   } else if (LockHolderView::Unlock(Params::ItemHolderName, lock->GetNode(), this->_moveTime) == LockResult::Unlocked) {
     _openAndUpdateItem(camTf.Name(), Params::ItemHolderName, *this);
   } else {
@@ -113,8 +117,8 @@ void PassLockedOpenableView<Rig>::OnTapped(const engine::Tap& tap) {
 
   if (PassLockHolderView::IsLocked(*lock)) {
     PlayEffect(this->_lockedSound);
-  } else if (this->_canWorkAfterUnlocked) {
-    this->Toggle(camTf);
+  } else {
+    this->ToggleUnlocked(camTf);
   }
 }
 

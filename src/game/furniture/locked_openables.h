@@ -22,6 +22,10 @@ class LockedOpenableView : public OpenableView<Rig> {
   Option<typename Rig::Vw::Opened> OpenBy(decltype(Rig::Vw::UnlockAndOpen)& unlockAndOpen,
                                           const std::string& cameraName, const std::string& holderName);
 
+  /// A tap once the lock is open: it toggles where taps work after the unlock, and opens one that stands shut, which
+  /// only a record that started over leaves so. So nothing kept behind it is lost for good.
+  void ToggleUnlocked(Node& camTf);
+
   float _moveTime = 0;
   bool _canWorkAfterUnlocked = true;  ///< whether taps toggle it once the lock is open
   std::string _lockedSound;

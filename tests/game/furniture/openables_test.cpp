@@ -187,6 +187,7 @@ TEST_F(Openables, NothingClosesOneWhileItIsOpening) {
   EXPECT_THAT(TakeSounds(), ElementsAre("DrawerOpen"));
 }
 
+// A drawer that stays open once its code lock opens: a tap on it shut does nothing until then.
 TEST_F(Openables, ACodeLockedDrawerOpensOnlyWhenItsPanelSaysSo) {
   LoadDrawer("name: DrawerPassLock_01, DrawerPassLockView: {_drawerLockedSound: Locked, canWorkAfterUnlocked: false}",
              "", "name: PassLockHolder_TES01, PassLockHolderView: {}");
@@ -205,6 +206,14 @@ TEST_F(Openables, ACodeLockedDrawerOpensOnlyWhenItsPanelSaysSo) {
   TapAndWait("DrawerPassLock_01");
   ExpectAt("DrawerPassLock_01", Out);
   EXPECT_THAT(TakeSounds(), ElementsAre("Locked", "DrawerOpen"));
+
+  // Its record starts over shut: one tap opens it, and it stays open. (What lies in it keeps its own stored place.)
+  ASSERT_OK(CacheMd::WriteKeyVal("DrawerPassLock_01", "not a record"));
+  Reload();
+  const auto depth = [&] { return Get("DrawerPassLock_01").Position().z; };
+  EXPECT_FLOAT_EQ(depth(), Shut);
+  for (int tap = 0; tap < 3; ++tap) TapAndWait("DrawerPassLock_01");
+  EXPECT_NEAR(depth(), Out, 1e-4);
 }
 
 TEST_F(Openables, AnItemLockedPanelSwingsOpenInItsTimeAndThenToggles) {
