@@ -80,6 +80,13 @@ auto OpenableVw<T>::Start(const SaveContextDto& contextDto, Node& transform, con
 }
 
 template <class T>
+auto OpenableVw<T>::WithOpened(const Model& shut, const AxisMd::AxisDto& openAxisDto, float distance) -> Result<Model> {
+  TRY_LET(step,
+          OpenablePr<T>::OpenOrClose(shut, AxisMd::Create(openAxisDto), distance).WrapErr(ModuleName, "WithOpened"));
+  return step.Next;
+}
+
+template <class T>
 auto OpenableVw<T>::OpenOrClose(const SaveContextDto& contextDto, const std::string& camNameDto, Node& transform,
                                 const AxisMd::AxisDto& axisDto, float distance) -> Result<Model> {
   constexpr std::string_view funName = "_openOrClose";

@@ -39,6 +39,9 @@ struct OpenableVw {
                                           const AxisMd::AxisDto& openAxisDto, float distance, float duration,
                                           const Option<Completion>& completeOp);
 
+  /// The model opened from where it stands shut, for one that starts over: nothing is stored or moved.
+  static Result<Model> WithOpened(const Model& shut, const AxisMd::AxisDto& openAxisDto, float distance);
+
   /// Records the node's pose.
   static Result<Model> SetTransform(const SaveContextDto& contextDto, const Node& transform);
   /// The stored door panel or drawer.

@@ -104,7 +104,18 @@ bool PassLockedOpenableView<Rig>::PassUnlockedAndOpen(Node& passUnlockableTf) {
 
 template <class Rig>
 void PassLockedOpenableView<Rig>::OnStart() {
-  if (const PassLockHolderView* lock = FindPassLock(this->Furniture())) this->StartElement(Some{lock->Name()});
+  const PassLockHolderView* lock = FindPassLock(this->Furniture());
+  if (!lock) return;
+  // One that stays open once its lock has opened starts over where the unlock left it: what it holds is stored there,
+  // and shut it might not be seen, nor tapped, from its close-up.
+  const auto heal = [this, lock](const typename Rig::Vw::Model& shut) -> Result<typename Rig::Vw::Model> {
+    if (this->_canWorkAfterUnlocked || PassLockHolderView::IsLocked(*lock)) return shut;
+    Node& node = this->GetNode();
+    const Option<float> distance = Rig::Distance(node, this->_amount);
+    if (distance.IsNone()) return shut;
+    return Rig::Vw::WithOpened(shut, this->AxisOf(node, this->_openAxis, this->_isLocalOpenAxis), distance.SomeValue());
+  };
+  this->StartElement(Some{lock->Name()}, heal);
 }
 
 template <class Rig>

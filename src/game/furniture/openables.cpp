@@ -78,12 +78,6 @@ AxisMd::AxisDto OpenableView<Rig>::AxisOf(const Node& transform, Vec3 openAxis, 
 }
 
 template <class Rig>
-void OpenableView<Rig>::StartElement(const Option<std::string>& lockHolderNameOp) {
-  Dg::LogByKind(Rig::Vw::Start(Params::Context(), GetNode(), Furniture().Name(), lockHolderNameOp,
-                               StartingOver<typename Rig::Vw::Model>(*this)));
-}
-
-template <class Rig>
 void OpenableView<Rig>::Toggle(const Node& camTf) {
   OpenOrClose(camTf, GetNode(), _openAxis, _isLocalOpenAxis, _amount, _openSound, _closeSound);
 }

@@ -1,7 +1,10 @@
 #pragma once
 
 #include "game/common/debounced.h"
+#include "game/common/starting_over.h"
 #include "game/furniture/rigs.h"
+#include "game/level/save_context.h"
+#include "stage/log.h"
 
 namespace tessavel {
 
@@ -45,7 +48,12 @@ class OpenableView : public TapTarget, public engine::TriggerHandler {
   Node& Furniture() const { return *GetNode().Parent(); }
   static AxisMd::AxisDto AxisOf(const Node& transform, Vec3 openAxis, bool isLocalOpenAxis);
 
-  void StartElement(const Option<std::string>& lockHolderNameOp);
+  /// Starts the element; a record that cannot be read starts over with what `heal` makes of the scene's model.
+  template <class Heal = AsTheSceneHasIt>
+  void StartElement(const Option<std::string>& lockHolderNameOp, Heal heal = {}) {
+    Dg::LogByKind(Rig::Vw::Start(Params::Context(), GetNode(), Furniture().Name(), lockHolderNameOp,
+                                 StartingOver<typename Rig::Vw::Model>(*this, heal)));
+  }
   void Toggle(const Node& camTf);
 
   // What the scene leaves at zero or empty comes from the level table.

@@ -207,13 +207,17 @@ TEST_F(Openables, ACodeLockedDrawerOpensOnlyWhenItsPanelSaysSo) {
   ExpectAt("DrawerPassLock_01", Out);
   EXPECT_THAT(TakeSounds(), ElementsAre("Locked", "DrawerOpen"));
 
-  // Its record starts over shut: one tap opens it, and it stays open. (What lies in it keeps its own stored place.)
+  // Its record starts over where the unlock left it, with what it holds, and stays there.
   ASSERT_OK(CacheMd::WriteKeyVal("DrawerPassLock_01", "not a record"));
+  log.Clear();
   Reload();
-  const auto depth = [&] { return Get("DrawerPassLock_01").Position().z; };
-  EXPECT_FLOAT_EQ(depth(), Shut);
-  for (int tap = 0; tap < 3; ++tap) TapAndWait("DrawerPassLock_01");
-  EXPECT_NEAR(depth(), Out, 1e-4);
+  ExpectAt("DrawerPassLock_01", Out);
+  EXPECT_THAT(log.Errors(),
+              ElementsAre(StartsWith("Error: DrawerPassLockView.Start: DrawerPassLock_01 cannot be read")));
+  Reload();
+  ExpectAt("DrawerPassLock_01", Out);
+  TapAndWait("DrawerPassLock_01");
+  ExpectAt("DrawerPassLock_01", Out);
 }
 
 TEST_F(Openables, AnItemLockedPanelSwingsOpenInItsTimeAndThenToggles) {
