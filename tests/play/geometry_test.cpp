@@ -17,6 +17,9 @@
 #include "game/camera/zoom_worker.h"
 #include "game/furniture/openables.h"
 #include "game/level/home_poses.h"
+#include "game/panels/counter_panel.h"
+#include "game/panels/keypad.h"
+#include "game/switches/switch_parents.h"
 #include "support/play/navigator.h"
 
 namespace tessavel::test {
@@ -486,5 +489,104 @@ TEST(Buttons, NoTwoShownAtOnceOverlapAlongTheWalkthrough) {
   EXPECT_GT(looks, 100);
 }
 
+// ---- Badges
+
+/// A round badge on a thing of the flat, in the world: its centre, and the two half sides of its square.
+struct Badge {
+  Node* node;
+  std::string motif;
+  Vec3 centre;
+  Vec3 right;
+  Vec3 up;
+};
+
+std::vector<Badge> BadgesOf(const engine::Scene& scene) {
+  std::vector<Badge> badges;
+  for (const engine::Mesh* mesh : scene.FindAll<engine::Mesh>()) {
+    Node& node = mesh->GetNode();
+    if (!node.ActiveInHierarchy() || node.Layer() == engine::kUiLayer) continue;
+    for (const engine::Shape& shape : mesh->Shapes()) {
+      const auto* quad = std::get_if<engine::Quad>(&shape.geometry);
+      if (!quad || !shape.material.picture.path.starts_with("sprites/motifs/")) continue;
+      const Mat4 world = node.WorldMatrix() * shape.transform;
+      badges.push_back({&node, shape.material.picture.name, Vec3(world[3]), Vec3(world[0]) * quad->size.x / 2.F,
+                        Vec3(world[1]) * quad->size.y / 2.F});
+    }
+  }
+  return badges;
+}
+
+/// How large, in pixels, the badge shows from where the camera stands: the shorter of its two sides on the screen, or
+/// 0 where it faces away, lies partly out of the picture or under the item bar, or something stands before it.
+float SeenSize(const Badge& badge, const std::vector<Solid>& solids) {
+  constexpr float kItemBar = 130;
+  Node& eye = CameraNode();
+  const auto& camera = *eye.GetComponent<engine::Camera>();
+  const Vec3 facing = glm::normalize(glm::cross(badge.up, badge.right));
+  if (glm::dot(facing, eye.Position() - badge.centre) <= 0) return 0;
+  std::vector<Vec2> corners;
+  for (const Vec3 corner : {badge.centre - badge.right - badge.up, badge.centre + badge.right - badge.up,
+                            badge.centre + badge.right + badge.up, badge.centre - badge.right + badge.up}) {
+    const std::optional<Vec2> seen = camera.WorldToScreenPoint(corner);
+    if (!seen || !engine::Area{Vec2(0), engine::Canvas::kDesignSize - Vec2(0, kItemBar)}.Contains(*seen)) return 0;
+    corners.push_back(*seen);
+  }
+  // A sight line from the eye to the centre that runs through a solid on its way.
+  const Vec3 from = eye.Position();
+  const float length = glm::distance(from, badge.centre) - 0.02F;
+  const Vec3 along = glm::normalize(badge.centre - from);
+  for (const Solid& solid : solids) {
+    const float t = glm::clamp(glm::dot(solid.Centre() - from, along), 0.F, length);
+    if (glm::distance(from + along * t, solid.Centre()) > solid.Reach()) continue;
+    for (float s = 0; s < length; s += 0.005F) {
+      if (DepthOf(solid, from + along * s) > 0.002F) return 0;
+    }
+  }
+  const float across = std::min(glm::distance(corners[0], corners[1]), glm::distance(corners[2], corners[3]));
+  const float high = std::min(glm::distance(corners[1], corners[2]), glm::distance(corners[3], corners[0]));
+  return std::min(across, high);
+}
+
+/// Whether the badge marks a lock, or what a code lock opens, rather than a clue: those are sought in their close-ups.
+bool IsAtALock(const Node& node) {
+  for (const Node* at = &node; at; at = at->Parent()) {
+    if (at->GetComponent<CounterParentView>() || at->GetComponent<KeyParentView>() ||
+        at->GetComponent<ActivatableParentLockView>() || at->Name().find("PassLock") != std::string::npos) {
+      return true;
+    }
+  }
+  return false;
+}
+
+/// The badges that a piece of furniture wears to say which lock its clue belongs to, in a new game with all shut: from
+/// some home pose, one of each motif on each piece shows at least as large as a target that takes a tap must be.
+/// One inside the piece is found by the one on its door.
+TEST(Badges, EveryClueHolderShowsItsBadgeFromSomeHomeViewAtATappableSize) {
+  constexpr float kLeast = 48;
+  Session session;
+  NewGame(session);
+  std::vector<Solid> solids;
+  for (const Node* root : session.Scene().Roots()) {
+    for (const Solid& solid : SolidsBelow(*root, [](const Node& node) { return node.WorldMatrix(); })) {
+      solids.push_back(solid);
+    }
+  }
+  Node& eye = CameraNode();
+  std::map<std::string, float> best;  // piece and motif, and the largest that one of them shows
+  for (const Badge& badge : BadgesOf(session.Scene())) {
+    if (IsAtALock(*badge.node)) continue;
+    float& size = best[badge.node->Root().Name() + " " + badge.motif];
+    for (int home = 0; home < 8; ++home) {
+      eye.SetPositionAndRotation(Params::HomePositions[home], engine::FromEuler(Params::HomeAngles[home]));
+      size = std::max(size, SeenSize(badge, solids));
+    }
+  }
+  std::vector<std::string> small;
+  for (const auto& [holder, size] : best) {
+    if (size < kLeast) small.push_back(fmt::format("{}: {:.0f} of {:.0f} pixels", holder, size, kLeast));
+  }
+  EXPECT_THAT(small, IsEmpty()) << Listed(small);
+  EXPECT_GE(best.size(), 7u);
+}
 }  // namespace
 }  // namespace tessavel::test

@@ -108,6 +108,52 @@ TEST_F(Level, TheWalkthroughWinsWithARestartAfterEachOfTheFourteenLocks) {
   EXPECT_EQ(open, 14u);
 }
 
+/// The two doors of the corner wall cabinet meet when both are open, and knock each other shut; open alone, either one
+/// stands on its own side of the corner in the close-up and leaves the other's front to be seen and tapped.
+TEST_F(Level, TheCornerCabinetsDoorsLeaveEachOthersFrontsFreeAndKnockEachOtherShut) {
+  PlayUntilOpen("LockHolder_Door01");
+  const std::array<std::string, 2> doors{"DoorPanel_L_CWC01", "DoorPanel_R_CWC01"};
+  ZoomOn(session_, NodeNamed("CabinetWallCorner_CWC01"));
+  const auto& camera = *CameraNode().GetComponent<engine::Camera>();
+  // Points over the front of a shut door, and the share of them at which a tap reaches it.
+  std::map<std::string, std::vector<Vec3>> fronts;
+  for (const std::string& name : doors) {
+    Node& door = NodeNamed(name);
+    const float side = name.find("_L_") != std::string::npos ? 1.F : -1.F;
+    for (int i = 0; i <= 10; ++i) {
+      for (int j = 0; j <= 10; ++j) {
+        const Vec3 local(side * (0.02F + 0.41F * static_cast<float>(i) / 10),
+                         0.03F + 0.64F * static_cast<float>(j) / 10, -0.002F);
+        fronts[name].push_back(Vec3(door.WorldMatrix() * glm::vec4(local, 1)));
+      }
+    }
+  }
+  const auto reached = [&](const std::string& name) {
+    Node& door = NodeNamed(name);
+    int hits = 0;
+    for (const Vec3 point : fronts.at(name)) {
+      const std::optional<engine::Vec2> seen = camera.WorldToScreenPoint(point);
+      if (!seen) continue;
+      const engine::Pick pick = engine::PickAt(session_.Scene(), *seen);
+      if (pick.hit && pick.hit->IsAtOrBelow(door)) ++hits;
+    }
+    return static_cast<float>(hits) / static_cast<float>(fronts.at(name).size());
+  };
+  for (const std::string& name : doors) EXPECT_GT(reached(name), 0.9F) << name << " shut";
+  for (int opened = 0; opened < 2; ++opened) {
+    const std::string& other = doors.at(1 - opened);
+    session_.Press(doors.at(opened));
+    ASSERT_TRUE(IsOpen(doors.at(opened)));
+    EXPECT_GT(reached(other), 0.9F) << other << " beside the open " << doors.at(opened);
+    session_.Press(doors.at(opened));
+    ASSERT_FALSE(IsOpen(doors.at(opened)));
+  }
+  session_.Press(doors[0]);
+  session_.Press(doors[1]);
+  EXPECT_FALSE(IsOpen(doors[0]));
+  EXPECT_FALSE(IsOpen(doors[1]));
+}
+
 /// A drawer slides out towards the player who opens it from the close-up on its furniture, not sideways or away.
 TEST_F(Level, EveryDrawerSlidesOutTowardsItsCloseUp) {
   PlayUntilOpen("LockHolder_Door01");
