@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "escape/locks/lock_status.h"
+#include "escape/stored_kinds.h"
 #include "game/level/constants.h"
 #include "game/level/save_context.h"
 #include "soak/cases.h"
@@ -231,6 +232,11 @@ DamagedSave DamageRecords(const std::string& save, const std::set<std::string>& 
 bool IsWholeRecord(const std::string& key, const std::string& value) {
   const Json record = RecordIn(value);
   return record.is_object() && record.contains("Name") && record["Name"] == key;
+}
+
+bool ReadsAsItsKind(const std::string& key, const std::string& value) {
+  const Result<std::string> json = EncryptMd::Decrypt(Cipher(), value);
+  return json.IsOk() && StoredKindTyp::Reads(key, json.ResultValue());
 }
 
 std::vector<std::string> RecordKeys(const std::string& save) {

@@ -32,6 +32,8 @@ DamagedSave DamageRecords(const std::string& save, const std::set<std::string>& 
 
 /// Whether the value decrypts to a JSON object that stands under its own name: it has been written whole.
 bool IsWholeRecord(const std::string& key, const std::string& value);
+/// Whether the value decrypts to a record that the game reads as its key's kind: damage there no reader can tell.
+bool ReadsAsItsKind(const std::string& key, const std::string& value);
 
 /// The keys of a save, but for the mark of a game that can be continued.
 std::vector<std::string> RecordKeys(const std::string& save);

@@ -8,7 +8,6 @@
 #include <filesystem>
 #include <fstream>
 
-#include "escape/stored_kinds.h"
 #include "game/level/constants.h"
 #include "game/level/save_context.h"
 #include "soak/cases.h"
@@ -98,8 +97,7 @@ TEST(Soak, ASaveDamagedAloneGoesBackToTheOneBeforeAndIsWon) {
       Session session({.data = game.Path()});
       const std::vector<std::string> errors = Errors(session);
       // A flipped bit may leave a record that still reads, though it says something else: no reader can tell.
-      const Result<std::string> json = EncryptMd::Decrypt(Cipher(), ValueIn(save.text, key));
-      if (json.IsOk() && StoredKindTyp::Reads(key, json.ResultValue())) {
+      if (ReadsAsItsKind(key, ValueIn(save.text, key))) {
         Require(errors.empty(), "a save that reads was taken for damaged");
         return Tally("damaged records still read as their kind");
       }

@@ -91,13 +91,17 @@ TEST(Soak, ADamagedRecordIsLoggedOnceAndTheGameIsStillWon) {
       const SavedGame game(save.text);
       const std::string damaged = ValueIn(save.text, key);
       Session session({.data = game.Path()});
-      // With no save before it to go back to, the menu says that it heals.
+      // With no save before it to go back to, the menu says that it heals, unless the damaged record still reads as
+      // its kind: then only its element can tell, as it starts.
       const std::vector<engine::LogLine> menu = session.TakeLog();
       const auto heals = [](const engine::LogLine& line) {
         return line.IsError() && line.text.find("goes on from what can be read of it") != std::string::npos;
       };
-      Require(std::ranges::count_if(menu, &engine::LogLine::IsError) == 1 && std::ranges::any_of(menu, heals),
-              "the menu did not say that the save heals");
+      const bool seen = !ReadsAsItsKind(key, damaged);
+      Require(std::ranges::count_if(menu, &engine::LogLine::IsError) == (seen ? 1 : 0) &&
+                  std::ranges::any_of(menu, heals) == seen,
+              seen ? "the menu did not say that the save heals" : "the menu took a record that reads for damage");
+      if (!seen) Tally("damaged records still read as their kind");
       Require(session.Find("ButtonContinue").has_value(), "Continue is not offered");
       Continue(session);
 
