@@ -4,6 +4,7 @@
 #include <set>
 #include <string>
 
+#include "soak/cases.h"
 #include "store/encrypt.h"
 
 namespace tessavel::test {
@@ -37,6 +38,19 @@ bool ReadsAsItsKind(const std::string& key, const std::string& value);
 
 /// The keys of a save, but for the mark of a game that can be continued.
 std::vector<std::string> RecordKeys(const std::string& save);
+/// One case for each key of the save of each stage, of which the short form plays `brief`: `play(stage, key, number,
+/// random)`. A stage is anything with a member `save`.
+template <class Stage, class Play>
+void RunForEveryKey(const std::vector<Stage>& stages, int brief, const Play& play) {
+  std::vector<std::pair<const Stage*, std::string>> cases;
+  for (const Stage& stage : stages) {
+    for (const std::string& key : RecordKeys(stage.save)) cases.emplace_back(&stage, key);
+  }
+  RunCases({static_cast<int>(cases.size()), brief}, [&](int number, std::mt19937& random) {
+    play(*cases.at(number).first, cases.at(number).second, number, random);
+  });
+}
+
 /// The value under the key in a save; empty if there is none.
 std::string ValueIn(const std::string& save, const std::string& key);
 

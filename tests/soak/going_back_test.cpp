@@ -36,16 +36,9 @@ struct Pair {
 
 std::vector<Pair> Pairs() {
   std::vector<Pair> pairs;
-  const std::vector<Moment>& moments = Moments();
-  std::string before;
-  std::size_t opened = 0;
-  for (const Moment& moment : moments) {
-    const std::set<std::string> unlocked = Diagnose(moment.save).unlocked;
-    const auto locks = static_cast<std::size_t>(
-        std::ranges::count_if(unlocked, [](const std::string& lock) { return lock.starts_with("PassLockHolder_"); }));
-    if (locks > opened && !before.empty()) pairs.push_back({fmt::format("code lock {}", locks), moment.save, before});
-    opened = locks;
-    if (moment.save != before) before = moment.save;
+  const std::vector<const Moment*>& moments = CodeLockMoments();
+  for (std::size_t lock = 1; lock < moments.size(); ++lock) {
+    pairs.push_back({CodeLockName(lock), moments[lock]->save, SaveBefore(*moments[lock])});
   }
   return pairs;
 }
@@ -84,16 +77,10 @@ KeyVals ContinueAndTakeStore(Session& session) {
 TEST(Soak, ASaveDamagedAloneGoesBackToTheOneBeforeAndIsWon) {
   const std::vector<Pair> pairs = Pairs();
   ASSERT_GE(pairs.size(), 9U);
-  std::vector<std::pair<const Pair*, std::string>> cases;
-  for (const Pair& pair : pairs) {
-    for (const std::string& key : RecordKeys(pair.save)) cases.emplace_back(&pair, key);
-  }
-
-  RunCases({static_cast<int>(cases.size()), 12}, [&](int number, std::mt19937& random) {
-    const auto& [pair, key] = cases.at(number);
-    const DamagedSave save = DamageRecord(pair->save, key, number, random);
+  RunForEveryKey(pairs, 12, [](const Pair& pair, const std::string& key, int number, std::mt19937& random) {
+    const DamagedSave save = DamageRecord(pair.save, key, number, random);
     try {
-      const TwoSaves game(save.text, pair->before);
+      const TwoSaves game(save.text, pair.before);
       Session session({.data = game.Path()});
       const std::vector<std::string> errors = Errors(session);
       // A flipped bit may leave a record that still reads, though it says something else: no reader can tell.
@@ -105,11 +92,11 @@ TEST(Soak, ASaveDamagedAloneGoesBackToTheOneBeforeAndIsWon) {
               fmt::format("the menu logged {}", fmt::join(errors, "; ")));
       Require(disk::Read(disk::DamagedPath(SavePath(game.Path()))) == save.text, "the damaged save was not kept");
       // Every record is the one before's, and none of the damaged save stays beside them.
-      Require(ContinueAndTakeStore(session) == Entries(pair->before), "the store is not the save before");
+      Require(ContinueAndTakeStore(session) == Entries(pair.before), "the store is not the save before");
       Require(Errors(session).empty(), "the game logged an error");
       Win(session);
     } catch (const Failure& failure) {
-      throw Failure(pair->name + ", " + save.damage + "\n  " + failure.what());
+      throw Failure(pair.name + ", " + save.damage + "\n  " + failure.what());
     }
   });
 }

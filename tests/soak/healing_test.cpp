@@ -30,7 +30,7 @@ std::vector<Sample> Samples() {
   std::vector<Sample> samples;
   for (const Moment* moment : CodeLockMoments()) {
     const std::size_t opened = samples.size();
-    samples.push_back({opened == 0 ? "a new game" : fmt::format("code lock {}", opened), moment->save});
+    samples.push_back({CodeLockName(opened), moment->save});
   }
   return samples;
 }
@@ -77,17 +77,10 @@ bool MayHaveStarted(Session& session, const std::string& key) {
 std::string StoredValue(const std::string& key) { return CacheMd::ReadValue(key).ValueOr(""); }
 
 TEST(Soak, ADamagedRecordIsLoggedOnceAndTheGameIsStillWon) {
-  const std::vector<Sample> samples = Samples();
-  std::vector<std::pair<const Sample*, std::string>> cases;
-  for (const Sample& sample : samples) {
-    for (const std::string& key : RecordKeys(sample.save)) cases.emplace_back(&sample, key);
-  }
-
-  RunCases({static_cast<int>(cases.size()), 15}, [&](int number, std::mt19937& random) {
-    const auto& [sample, key] = cases.at(number);
-    const DamagedSave save = DamageRecord(sample->save, key, number, random);
+  RunForEveryKey(Samples(), 15, [](const Sample& sample, const std::string& key, int number, std::mt19937& random) {
+    const DamagedSave save = DamageRecord(sample.save, key, number, random);
     try {
-      const Diagnosis before = Diagnose(sample->save);
+      const Diagnosis before = Diagnose(sample.save);
       const SavedGame game(save.text);
       const std::string damaged = ValueIn(save.text, key);
       Session session({.data = game.Path()});
@@ -124,7 +117,7 @@ TEST(Soak, ADamagedRecordIsLoggedOnceAndTheGameIsStillWon) {
       RequireEachItemOnce();
       Win(session, started ? std::set<std::string>{} : std::set{key});
     } catch (const Failure& failure) {
-      throw Failure(sample->name + ", " + save.damage + "\n  " + failure.what());
+      throw Failure(sample.name + ", " + save.damage + "\n  " + failure.what());
     }
   });
 }

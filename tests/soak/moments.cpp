@@ -1,5 +1,7 @@
 #include "soak/moments.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <fstream>
 
@@ -97,6 +99,17 @@ const std::vector<const Moment*>& CodeLockMoments() {
     return found;
   }();
   return moments;
+}
+
+std::string CodeLockName(std::size_t lock) { return lock == 0 ? "a new game" : fmt::format("code lock {}", lock); }
+
+std::string SaveBefore(const Moment& moment) {
+  std::string before;
+  for (const Moment& earlier : Moments()) {
+    if (&earlier == &moment) break;
+    if (earlier.save != moment.save) before = earlier.save;
+  }
+  return before;
 }
 
 void PlayUpTo(Session& session, const Moment& moment) {

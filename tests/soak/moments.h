@@ -21,6 +21,10 @@ const std::vector<Moment>& Moments();
 /// Nth. The first call plays the walkthrough, as `Moments` does.
 const std::vector<const Moment*>& CodeLockMoments();
 inline constexpr int kCodeLocks = 9;
+/// "a new game" for the first of those moments, and "code lock N" for the Nth after it.
+std::string CodeLockName(std::size_t lock);
+/// The save that the game wrote before the moment's own: that of the last moment before it whose save differs.
+std::string SaveBefore(const Moment& moment);
 /// Plays the walkthrough on a new session, up to the moment's very frame.
 void PlayUpTo(Session& session, const Moment& moment);
 

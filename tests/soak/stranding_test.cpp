@@ -180,8 +180,8 @@ Survey TakeSurvey() {
     const Sight sight = Look(session);
     Require(!sight.open_locks.empty() && !sight.slots.empty() && !sight.switches.empty() && !sight.buttons.empty(),
             "the game shows nothing to compare");
-    survey.stages.push_back({fmt::format("code lock {}", lock), moments[lock]->save, sight,
-                             RelatedRecords(session, moments[lock]->save, arrows)});
+    survey.stages.push_back(
+        {CodeLockName(lock), moments[lock]->save, sight, RelatedRecords(session, moments[lock]->save, arrows)});
   }
   return survey;
 }
@@ -339,13 +339,10 @@ TEST(Soak, RecordsThatBelongTogetherDamagedTogetherStrandNoOne) {
 }
 
 TEST(Soak, NoRecordDamagedAloneStrandsAnyone) {
-  std::vector<std::pair<const Stage*, std::string>> cases;
-  for (const Stage& stage : TheSurvey().stages) {
-    for (const std::string& key : RecordKeys(stage.save)) cases.emplace_back(&stage, key);
-  }
-  RunCases({static_cast<int>(cases.size()), 9}, [&](int number, std::mt19937& random) {
-    PlayDamaged(TheSurvey(), *cases.at(number).first, "alone", {cases.at(number).second}, number, random);
-  });
+  RunForEveryKey(TheSurvey().stages, 9,
+                 [](const Stage& stage, const std::string& key, int number, std::mt19937& random) {
+                   PlayDamaged(TheSurvey(), stage, "alone", {key}, number, random);
+                 });
 }
 
 }  // namespace

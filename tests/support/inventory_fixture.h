@@ -5,6 +5,9 @@
 #include "escape/inventory/button_item.h"
 #include "escape/inventory/item_holder.h"
 #include "game/level/save_context.h"
+#include "game/locks/lock_holders.h"
+#include "store/cache.h"
+#include "support/results.h"
 #include "support/room_fixture.h"
 
 namespace tessavel::test {
@@ -60,6 +63,29 @@ class InventoryFixture : public RoomFixture {
   }
 
   static bool IsSaved() { return std::filesystem::exists(Params::DatPath()); }
+
+  /// Damages the records of `keys`, starts the scene again, and expects one line from each element's component, which
+  /// `keys` gives by name, and no other error line.
+  void RestartWithDamaged(const std::map<std::string, std::string>& keys) {
+    for (const auto& [key, component] : keys) ASSERT_OK(CacheMd::WriteKeyVal(key, "not a record"));
+    log.Clear();
+    Reload();
+    std::vector<testing::Matcher<std::string>> lines;
+    for (const auto& [key, component] : keys) {
+      lines.push_back(
+          testing::StartsWith("Error: " + component + ".Start: " + key + " cannot be read, and starts over: "));
+    }
+    EXPECT_THAT(log.Errors(), testing::UnorderedElementsAreArray(lines));
+    log.Clear();
+  }
+
+  /// Damages the records of an open lock and of the key that it used up: what the lock keeps standing open still says
+  /// that it is open, and the key stays used up. An item's component is named after its kind, its name's first part.
+  void ExpectOpenWhereItsKeyStartsOverWithIt(const std::string& lock, const std::string& key) {
+    RestartWithDamaged({{lock, "LockHolderView"}, {key, key.substr(0, key.find('_')) + "View"}});
+    EXPECT_FALSE(LockHolderView::IsLocked(Get<LockHolderView>(lock)));
+    EXPECT_FALSE(IsShown(key));
+  }
 };
 
 }  // namespace tessavel::test

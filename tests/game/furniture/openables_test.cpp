@@ -45,8 +45,8 @@ class Openables : public InventoryFixture {
     TakeSounds();
   }
 
-  /// A door panel locked with the key that lies on a shelf beside it.
-  void LoadItemLockedDoor(const std::string& fields = "") {
+  /// A door panel locked with the key that lies on a shelf beside it, and `beside` in its furniture.
+  void LoadItemLockedDoor(const std::string& fields = "", const std::string& beside = "") {
     LoadWithInventory(R"(
       - {name: Shelf_01, pos: [-0.6, 0.5, 3],
          children: [{name: KeyDoorRoom_01, BoxCollider: {size: 0.2}, RigidBody: {kinematic: true}, KeyDoorRoomView: {}}]}
@@ -57,7 +57,7 @@ class Openables : public InventoryFixture {
           - {name: DoorPanelLock_Door01, BoxCollider: {size: 0.3}, DoorPanelLockView: {_doorLockedSound: Locked)" +
                       fields + R"(},
              children: [{name: LockHolder_01, LockHolderView: {_lockItemName: KeyDoorRoom_01}}]}
-    )");
+          )" + beside);
   }
 
   /// That the drawer and its key stand at that depth.
@@ -208,12 +208,8 @@ TEST_F(Openables, ACodeLockedDrawerOpensOnlyWhenItsPanelSaysSo) {
   EXPECT_THAT(TakeSounds(), ElementsAre("Locked", "DrawerOpen"));
 
   // Its record starts over where the unlock left it, with what it holds, and stays there.
-  ASSERT_OK(CacheMd::WriteKeyVal("DrawerPassLock_01", "not a record"));
-  log.Clear();
-  Reload();
+  RestartWithDamaged({{"DrawerPassLock_01", "DrawerPassLockView"}});
   ExpectAt("DrawerPassLock_01", Out);
-  EXPECT_THAT(log.Errors(),
-              ElementsAre(StartsWith("Error: DrawerPassLockView.Start: DrawerPassLock_01 cannot be read")));
   Reload();
   ExpectAt("DrawerPassLock_01", Out);
   TapAndWait("DrawerPassLock_01");
@@ -256,11 +252,8 @@ TEST_F(Openables, AnUnlockedDoorThatStandsShutOpensOnceMore) {
   Wait(1);
   EXPECT_NEAR(yaw(), 120, 1e-3);
 
-  ASSERT_OK(CacheMd::WriteKeyVal(panel, "not a record"));
-  Reload();
+  RestartWithDamaged({{panel, "DoorPanelLockView"}});
   EXPECT_EQ(yaw(), 0);
-  EXPECT_THAT(log.Errors(), ElementsAre(StartsWith("Error: DoorPanelLockView.Start: " + panel +
-                                                   " cannot be read, and starts over: ")));
   for (int tap = 0; tap < 3; ++tap) {
     TapAndWait(panel);
     Wait(1);
@@ -271,17 +264,7 @@ TEST_F(Openables, AnUnlockedDoorThatStandsShutOpensOnceMore) {
 // A door's lock, its holder's record and its lamp all start over: the key that the lock used up says that it opened,
 // the lamp stays out, and the door that stands shut opens on a tap.
 TEST_F(Openables, ALockThatStartsOverWithItsDoorAndLampIsOpenWhereItsKeyIsUsedUp) {
-  LoadWithInventory(R"(
-      - {name: Shelf_01, pos: [-0.6, 0.5, 3],
-         children: [{name: KeyDoorRoom_01, BoxCollider: {size: 0.2}, RigidBody: {kinematic: true}, KeyDoorRoomView: {}}]}
-      - name: Door_01
-        pos: [0, 0.5, 3]
-        ZoomWorkerView: {_zoomPosOffset: [0, 0.6, -2]}
-        children:
-          - {name: DoorPanelLock_Door01, BoxCollider: {size: 0.3}, DoorPanelLockView: {},
-             children: [{name: LockHolder_01, LockHolderView: {_lockItemName: KeyDoorRoom_01}}]}
-          - {name: Inactivatable_LockHolder_01, InactivatableView: {}}
-    )");
+  LoadItemLockedDoor("", "- {name: Inactivatable_LockHolder_01, InactivatableView: {}}");
   const std::string panel = "DoorPanelLock_Door01";
   for (const std::string& name : {std::string("KeyDoorRoom_01"), panel}) TapAndWait(name);
   Tap("ButtonItem_0");
@@ -289,16 +272,9 @@ TEST_F(Openables, ALockThatStartsOverWithItsDoorAndLampIsOpenWhereItsKeyIsUsedUp
   Wait(1);
   ASSERT_NEAR(Get(panel).EulerAngles().y, 120, 1e-3);
 
-  for (const char* key : {"LockHolder_01", "DoorPanelLock_Door01", "Inactivatable_LockHolder_01"}) {
-    ASSERT_OK(CacheMd::WriteKeyVal(key, "not a record"));
-  }
-  Reload();
-  EXPECT_THAT(log.Errors(),
-              testing::UnorderedElementsAre(StartsWith("Error: LockHolderView.Start: LockHolder_01 cannot be read"),
-                                            StartsWith("Error: DoorPanelLockView.Start: " + panel + " cannot be read"),
-                                            StartsWith("Error: InactivatableView.Start: Inactivatable_LockHolder_01 "
-                                                       "cannot be read")));
-  log.Clear();
+  RestartWithDamaged({{"LockHolder_01", "LockHolderView"},
+                      {panel, "DoorPanelLockView"},
+                      {"Inactivatable_LockHolder_01", "InactivatableView"}});
   EXPECT_FALSE(LockHolderView::IsLocked(Get<LockHolderView>("LockHolder_01")));
   EXPECT_FALSE(IsShown("Inactivatable_LockHolder_01"));
   EXPECT_EQ(InSlot(0) + InHand(), "");
@@ -308,12 +284,7 @@ TEST_F(Openables, ALockThatStartsOverWithItsDoorAndLampIsOpenWhereItsKeyIsUsedUp
   EXPECT_NEAR(Get(panel).EulerAngles().y, 120, 1e-3);
 
   // Where the key's record starts over with the lock, the open door says that the lock is open.
-  for (const char* key : {"LockHolder_01", "KeyDoorRoom_01"}) ASSERT_OK(CacheMd::WriteKeyVal(key, "not a record"));
-  Reload();
-  EXPECT_FALSE(LockHolderView::IsLocked(Get<LockHolderView>("LockHolder_01")));
-  EXPECT_FALSE(IsShown("KeyDoorRoom_01"));
-  EXPECT_EQ(log.Errors().size(), 2U);
-  log.Clear();
+  ExpectOpenWhereItsKeyStartsOverWithIt("LockHolder_01", "KeyDoorRoom_01");
 }
 
 TEST_F(Openables, AMissingPieceOfTheSceneIsAnErrorLine) {

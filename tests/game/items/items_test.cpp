@@ -38,20 +38,6 @@ class Items : public InventoryFixture {
 
   /// The name of the sprite that the slot's image shows.
   std::string Icon(int slot) { return Get<engine::Image>("Image_" + std::to_string(slot)).GetSprite().name; }
-
-  /// Damages the records of `keys`, starts the scene again, and expects one line from each element's component.
-  void RestartWithDamaged(const std::map<std::string, std::string>& keys) {
-    for (const auto& [key, component] : keys) ASSERT_OK(CacheMd::WriteKeyVal(key, "not a record"));
-    log.Clear();
-    Reload();
-    std::vector<testing::Matcher<std::string>> lines;
-    for (const auto& [key, component] : keys) {
-      lines.push_back(
-          testing::StartsWith("Error: " + component + ".Start: " + key + " cannot be read, and starts over: "));
-    }
-    EXPECT_THAT(log.Errors(), testing::UnorderedElementsAreArray(lines));
-    log.Clear();
-  }
 };
 
 TEST_F(Items, AKeyGoesFromTheRoomToTheBarAndTheHandAndIsUsedUp) {

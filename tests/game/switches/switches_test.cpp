@@ -133,32 +133,17 @@ class LockedSwitchParent : public InventoryFixture {
 // that it opened, and the screens come on again.
 TEST_F(LockedSwitchParent, ALockThatStartsOverWithItsScreensIsOpenWhereItsKeyIsUsedUp) {
   OpenWithTheKey();
-  const std::map<std::string, std::string> damaged{{"LockHolder_TV", "LockHolderView"},
-                                                   {"ActivatableParentLock_TV", "ActivatableParentLockView"},
-                                                   {"Activatable_Canvas_TV", "ActivatableView"},
-                                                   {"Activatable_Led", "ActivatableView"}};
-  for (const auto& [key, component] : damaged) ASSERT_OK(CacheMd::WriteKeyVal(key, "not a record"));
-  log.Clear();
-  Reload();
+  RestartWithDamaged({{"LockHolder_TV", "LockHolderView"},
+                      {"ActivatableParentLock_TV", "ActivatableParentLockView"},
+                      {"Activatable_Canvas_TV", "ActivatableView"},
+                      {"Activatable_Led", "ActivatableView"}});
   EXPECT_FALSE(LockHolderView::IsLocked(Get<LockHolderView>("LockHolder_TV")));
   EXPECT_EQ(SwitchesOn(), 3);
   EXPECT_EQ(InSlot(0) + InHand(), "");
   EXPECT_FALSE(IsShown("KeyDoor_01"));
-  std::vector<std::string> lines;
-  for (const auto& [key, component] : damaged) {
-    lines.push_back("Error: " + component + ".Start: " + key + " cannot be read, and starts over: ");
-  }
-  ASSERT_EQ(log.Errors().size(), lines.size());
-  for (const std::string& line : lines) EXPECT_THAT(log.Errors(), testing::Contains(testing::StartsWith(line)));
-  log.Clear();
 
   // Where the key's record starts over with the lock, the screens that the lock turned on say that it is open.
-  for (const char* key : {"LockHolder_TV", "KeyDoor_01"}) ASSERT_OK(CacheMd::WriteKeyVal(key, "not a record"));
-  Reload();
-  EXPECT_FALSE(LockHolderView::IsLocked(Get<LockHolderView>("LockHolder_TV")));
-  EXPECT_FALSE(IsShown("KeyDoor_01"));
-  EXPECT_EQ(log.Errors().size(), 2U);
-  log.Clear();
+  ExpectOpenWhereItsKeyStartsOverWithIt("LockHolder_TV", "KeyDoor_01");
 }
 
 TEST_F(LockedSwitchParent, OpensOnceWithTheRightItemAndUsesItUp) {
