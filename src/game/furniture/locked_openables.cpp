@@ -1,6 +1,7 @@
 #include "game/furniture/locked_openables.h"
 
 #include "engine/camera.h"
+#include "escape/locks/lock_holder.h"
 #include "game/camera/zoom_worker.h"
 #include "game/common/scene_parts.h"
 #include "game/furniture/child_mover.h"
@@ -32,6 +33,18 @@ template <class Rig>
 void LockedOpenableView<Rig>::OnCreate() {
   OpenableView<Rig>::OnCreate();
   if (_moveTime <= 0) _moveTime = Params::Lookup(Params::MoveTime, this->Name(), Rig::DefaultTime);
+}
+
+template <class Rig>
+void LockedOpenableView<Rig>::StartUnder(const std::string& lockName) {
+  const auto heal = [this, lockName](const typename Rig::Vw::Model& shut) -> Result<typename Rig::Vw::Model> {
+    if (_canWorkAfterUnlocked || LockHolderVw::IsLocked(Params::Context(), lockName).ValueOr(true)) return shut;
+    Node& node = this->GetNode();
+    const Option<float> distance = Rig::Distance(node, this->_amount);
+    if (distance.IsNone()) return shut;
+    return Rig::Vw::WithOpened(shut, this->AxisOf(node, this->_openAxis, this->_isLocalOpenAxis), distance.SomeValue());
+  };
+  this->StartElement(Some{lockName}, heal);
 }
 
 template <class Rig>
@@ -73,7 +86,7 @@ bool ItemLockedOpenableView<Rig>::_openAndUpdateItem(const std::string& cameraNa
 template <class Rig>
 void ItemLockedOpenableView<Rig>::OnStart() {
   const auto lock = TransformMd::FindComponentFromDescendants<LockHolderView>(true, this->Furniture());
-  if (!Dg::LogIfError(lock)) this->StartElement(Some{lock.ResultValue()->Name()});
+  if (!Dg::LogIfError(lock)) this->StartUnder(lock.ResultValue()->Name());
 }
 
 template <class Rig>
@@ -104,18 +117,7 @@ bool PassLockedOpenableView<Rig>::PassUnlockedAndOpen(Node& passUnlockableTf) {
 
 template <class Rig>
 void PassLockedOpenableView<Rig>::OnStart() {
-  const PassLockHolderView* lock = FindPassLock(this->Furniture());
-  if (!lock) return;
-  // One that stays open once its lock has opened starts over where the unlock left it: what it holds is stored there,
-  // and shut it might not be seen, nor tapped, from its close-up.
-  const auto heal = [this, lock](const typename Rig::Vw::Model& shut) -> Result<typename Rig::Vw::Model> {
-    if (this->_canWorkAfterUnlocked || PassLockHolderView::IsLocked(*lock)) return shut;
-    Node& node = this->GetNode();
-    const Option<float> distance = Rig::Distance(node, this->_amount);
-    if (distance.IsNone()) return shut;
-    return Rig::Vw::WithOpened(shut, this->AxisOf(node, this->_openAxis, this->_isLocalOpenAxis), distance.SomeValue());
-  };
-  this->StartElement(Some{lock->Name()}, heal);
+  if (const PassLockHolderView* lock = FindPassLock(this->Furniture())) this->StartUnder(lock->Name());
 }
 
 template <class Rig>

@@ -22,8 +22,11 @@ class LockedOpenableView : public OpenableView<Rig> {
   Option<typename Rig::Vw::Opened> OpenBy(decltype(Rig::Vw::UnlockAndOpen)& unlockAndOpen,
                                           const std::string& cameraName, const std::string& holderName);
 
-  /// A tap once the lock is open: it toggles where taps work after the unlock, and opens one that stands shut, which
-  /// only a record that started over leaves so. So nothing kept behind it is lost for good.
+  /// Starts the element under the lock of that name. One that stays open once its lock has opened starts over where the
+  /// unlock left it: what it holds is stored there, and shut it might not be seen, nor tapped, from its close-up.
+  void StartUnder(const std::string& lockName);
+  /// A tap once the lock is open: it toggles where taps work after the unlock, and opens one that stands shut, as an
+  /// older save whose record started over shut may have it. So nothing kept behind it is lost for good.
   void ToggleUnlocked(Node& camTf);
 
   float _moveTime = 0;

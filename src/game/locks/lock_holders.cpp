@@ -28,13 +28,11 @@ using PassHolderMd::PassPrefix;
 
 constexpr float PassLockWaitSeconds = 1;
 
-/// Whether the record of a door panel or drawer that the lock keeps shows it open.
+/// Whether the record of a door panel or drawer that the lock keeps shows it open. Each has its furniture as parent.
 template <class Rig>
 bool KeepsOpen(const std::string& lockName) {
   return std::ranges::any_of(SceneNodeMd::FindObjectsOfType<OpenableView<Rig>>(true), [&](const auto* view) {
-    const Node* furniture = view->GetNode().Parent();
-    const auto model = furniture ? Rig::Vw::GetOpenable(Params::Context(), view->Name(), furniture->Name())
-                                 : Rig::Vw::GetOpenable(Params::Context(), view->Name(), "");
+    const auto model = Rig::Vw::GetOpenable(Params::Context(), view->Name(), view->GetNode().Parent()->Name());
     return model.IsOk() && NameMd::ValueOrEmpty(model.ResultValue().LockHolderNameOp) == lockName &&
            !Is<OpenStatusMd::Closed>(model.ResultValue().OpenStatus);
   });

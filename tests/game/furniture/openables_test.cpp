@@ -241,8 +241,9 @@ TEST_F(Openables, AnItemLockedPanelSwingsOpenInItsTimeAndThenToggles) {
   EXPECT_THAT(log.Errors(), IsEmpty());
 }
 
-// A door that stays open once unlocked stands shut when its record starts over: one tap opens it, and it stays open.
-TEST_F(Openables, AnUnlockedDoorThatStandsShutOpensOnceMore) {
+// A door that stays open once unlocked starts over open where its record cannot be read. One that an older save has
+// shut opens on one tap, and stays open.
+TEST_F(Openables, AnUnlockedDoorThatStaysOpenStartsOverOpenAndOpensOnceMoreWhereItStandsShut) {
   LoadItemLockedDoor(", _canWorkAfterUnlocked: false");
   const std::string panel = "DoorPanelLock_Door01";
   const auto yaw = [&] { return Get(panel).EulerAngles().y; };
@@ -253,6 +254,10 @@ TEST_F(Openables, AnUnlockedDoorThatStandsShutOpensOnceMore) {
   EXPECT_NEAR(yaw(), 120, 1e-3);
 
   RestartWithDamaged({{panel, "DoorPanelLockView"}});
+  EXPECT_NEAR(yaw(), 120, 1e-3);
+
+  ASSERT_OK(DoorPanelVw::Close(Params::Context(), Get(panel)));
+  Reload();
   EXPECT_EQ(yaw(), 0);
   for (int tap = 0; tap < 3; ++tap) {
     TapAndWait(panel);
