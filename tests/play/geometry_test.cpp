@@ -1,5 +1,6 @@
 // What the level's shapes and poses promise a player: a Back that moves the camera, parts that move without passing
-// through what stands around them, and buttons that do not lie on one another.
+// through what stands around them, buttons that do not lie on one another, badges that can be found, and the digits of
+// number drums seen whole.
 
 #include <fmt/format.h>
 #include <fmt/ranges.h>
@@ -18,6 +19,7 @@
 #include "game/furniture/openables.h"
 #include "game/level/home_poses.h"
 #include "game/panels/counter_panel.h"
+#include "game/panels/counters.h"
 #include "game/panels/keypad.h"
 #include "game/switches/switch_parents.h"
 #include "support/play/navigator.h"
@@ -249,6 +251,26 @@ std::vector<Solid> SolidsBelow(const Node& root, const std::function<Mat4(const 
   return solids;
 }
 
+/// The solids of every shown mesh of the scene, where they stand.
+std::vector<Solid> SolidsOf(const engine::Scene& scene) {
+  std::vector<Solid> solids;
+  for (const Node* root : scene.Roots()) {
+    std::ranges::copy(SolidsBelow(*root, [](const Node& node) { return node.WorldMatrix(); }),
+                      std::back_inserter(solids));
+  }
+  return solids;
+}
+
+/// The solids of the scene, but those of the node and what lies on it or rides on it.
+std::vector<Solid> SolidsOutside(const engine::Scene& scene, const Node& node) {
+  std::vector<Solid> solids = SolidsOf(scene);
+  std::erase_if(solids, [&](const Solid& solid) { return solid.node->IsAtOrBelow(node); });
+  return solids;
+}
+
+/// The way that a picture of the flat faces: out of its front.
+Vec3 FacingOf(const Mat4& picture) { return glm::normalize(glm::cross(Vec3(picture[1]), Vec3(picture[0]))); }
+
 struct Pose {
   Vec3 position;
   Quat rotation;
@@ -322,7 +344,7 @@ class Solids : public testing::Test {
     const Vec3 scale = part.WorldScale();
     const Pose shut{part.Position(), part.Rotation()};
     const Mat4 from_shut = glm::inverse(MatrixOf(shut, scale));
-    const std::vector<Solid> others = SolidsOutside(part);
+    const std::vector<Solid> others = SolidsOutside(session_.Scene(), part);
     const std::vector<Solid> closed = SolidsBelow(part, [](const Node& node) { return node.WorldMatrix(); });
 
     // Its carcass is what it touches shut: the boards around it, the runners, the seat below a cushion.
@@ -390,17 +412,6 @@ class Solids : public testing::Test {
     }
     eye.SetPositionAndRotation(position, rotation);
     return homes;
-  }
-
-  /// The solids of the flat, but those of the part and what rides on it.
-  std::vector<Solid> SolidsOutside(const Node& part) const {
-    std::vector<Solid> solids;
-    for (const Node* root : session_.Scene().Roots()) {
-      for (const Solid& solid : SolidsBelow(*root, [](const Node& node) { return node.WorldMatrix(); })) {
-        if (!solid.node->IsAtOrBelow(part)) solids.push_back(solid);
-      }
-    }
-    return solids;
   }
 
   Session session_;
@@ -516,14 +527,28 @@ std::vector<Badge> BadgesOf(const engine::Scene& scene) {
   return badges;
 }
 
+/// Whether the sight line from the eye to the point runs through one of the solids on its way there.
+bool IsHidden(Vec3 point, const std::vector<Solid>& solids) {
+  const Vec3 from = CameraNode().Position();
+  const float length = glm::distance(from, point) - 0.02F;
+  const Vec3 along = glm::normalize(point - from);
+  for (const Solid& solid : solids) {
+    const float t = glm::clamp(glm::dot(solid.Centre() - from, along), 0.F, length);
+    if (glm::distance(from + along * t, solid.Centre()) > solid.Reach()) continue;
+    for (float s = 0; s < length; s += 0.005F) {
+      if (DepthOf(solid, from + along * s) > 0.002F) return true;
+    }
+  }
+  return false;
+}
+
 /// How large, in pixels, the badge shows from where the camera stands: the shorter of its two sides on the screen, or
 /// 0 where it faces away, lies partly out of the picture or under the item bar, or something stands before it.
 float SeenSize(const Badge& badge, const std::vector<Solid>& solids) {
   constexpr float kItemBar = 130;
   Node& eye = CameraNode();
   const auto& camera = *eye.GetComponent<engine::Camera>();
-  const Vec3 facing = glm::normalize(glm::cross(badge.up, badge.right));
-  if (glm::dot(facing, eye.Position() - badge.centre) <= 0) return 0;
+  if (glm::dot(glm::cross(badge.up, badge.right), eye.Position() - badge.centre) <= 0) return 0;
   std::vector<Vec2> corners;
   for (const Vec3 corner : {badge.centre - badge.right - badge.up, badge.centre + badge.right - badge.up,
                             badge.centre + badge.right + badge.up, badge.centre - badge.right + badge.up}) {
@@ -531,17 +556,7 @@ float SeenSize(const Badge& badge, const std::vector<Solid>& solids) {
     if (!seen || !engine::Area{Vec2(0), engine::Canvas::kDesignSize - Vec2(0, kItemBar)}.Contains(*seen)) return 0;
     corners.push_back(*seen);
   }
-  // A sight line from the eye to the centre that runs through a solid on its way.
-  const Vec3 from = eye.Position();
-  const float length = glm::distance(from, badge.centre) - 0.02F;
-  const Vec3 along = glm::normalize(badge.centre - from);
-  for (const Solid& solid : solids) {
-    const float t = glm::clamp(glm::dot(solid.Centre() - from, along), 0.F, length);
-    if (glm::distance(from + along * t, solid.Centre()) > solid.Reach()) continue;
-    for (float s = 0; s < length; s += 0.005F) {
-      if (DepthOf(solid, from + along * s) > 0.002F) return 0;
-    }
-  }
+  if (IsHidden(badge.centre, solids)) return 0;
   const float across = std::min(glm::distance(corners[0], corners[1]), glm::distance(corners[2], corners[3]));
   const float high = std::min(glm::distance(corners[1], corners[2]), glm::distance(corners[3], corners[0]));
   return std::min(across, high);
@@ -565,12 +580,7 @@ TEST(Badges, EveryClueHolderShowsItsBadgeFromSomeHomeViewAtATappableSize) {
   constexpr float kLeast = 48;
   Session session;
   NewGame(session);
-  std::vector<Solid> solids;
-  for (const Node* root : session.Scene().Roots()) {
-    for (const Solid& solid : SolidsBelow(*root, [](const Node& node) { return node.WorldMatrix(); })) {
-      solids.push_back(solid);
-    }
-  }
+  const std::vector<Solid> solids = SolidsOf(session.Scene());
   Node& eye = CameraNode();
   std::map<std::string, float> best;  // piece and motif, and the largest that one of them shows
   for (const Badge& badge : BadgesOf(session.Scene())) {
@@ -588,5 +598,78 @@ TEST(Badges, EveryClueHolderShowsItsBadgeFromSomeHomeViewAtATappableSize) {
   EXPECT_THAT(small, IsEmpty()) << Listed(small);
   EXPECT_GE(best.size(), 7u);
 }
+
+// ---- Dials
+
+/// The door panels and drawers of the piece that stand open.
+std::vector<std::string> OpenPartsOf(const Session& session, const Node& piece) {
+  std::vector<std::string> open;
+  const auto add = [&](const auto& views) {
+    for (const auto* view : views) {
+      const Node& part = view->GetNode();
+      if (part.IsAtOrBelow(piece) && IsOpenable(part) && IsOpen(part.Name())) open.push_back(part.Name());
+    }
+  };
+  add(session.Scene().FindAll<OpenableView<DoorPanelRig>>());
+  add(session.Scene().FindAll<OpenableView<DrawerRig>>());
+  return open;
+}
+
+/// Every number drum, seen from the close-up where it is turned: the digit that it turns to the front faces the eye
+/// within 50 degrees, for one seen more steeply shows squashed to a strip, as if the window cut it off; and no part of
+/// the window before it or of the piece around it hides any of it. Each digit comes to the front in the same place.
+TEST(Dials, ShowTheirFrontDigitWholeAndNearlyStraightOnWhereTheyAreTurned) {
+  constexpr int kSteps = 4;           // points across each side of a digit, beyond its middle
+  constexpr float kInset = 0.9F;      // of the digit's square: its edges are blank
+  constexpr float kMostSlant = 50.F;  // degrees between the sight line and the digit's face's normal
+  Session session;
+  FinishAndContinue(session);
+  std::vector<std::string> faults;
+  int checked = 0;
+  for (const DiskCounterView* dial : session.Scene().FindAll<DiskCounterView>()) {
+    Node& node = dial->GetNode();
+    if (!node.ActiveInHierarchy()) continue;
+    Node& close_up = *ZoomTargetOf(&node);
+    ZoomOn(session, close_up);
+    // As they stood while the code was sought: what the code opens is shut.
+    for (const std::string& part : OpenPartsOf(session, close_up)) session.Press(part);
+    const std::vector<Solid> solids = SolidsOutside(session.Scene(), node);
+    const auto& camera = *CameraNode().GetComponent<engine::Camera>();
+    // The digits are the pictures around the drum; the one in the window faces straight out of the panel.
+    const Vec3 out = -glm::normalize(Vec3(node.Parent()->WorldMatrix()[2]));
+    const engine::Shape* front = nullptr;
+    float most = -1;
+    for (const engine::Shape& shape : node.GetComponent<engine::Mesh>()->Shapes()) {
+      if (!shape.material.picture.path.starts_with("sprites/digits/")) continue;
+      const Mat4 world = node.WorldMatrix() * shape.transform;
+      const float squarely = glm::dot(FacingOf(world), out);
+      if (squarely > most) std::tie(most, front) = std::pair(squarely, &shape);
+    }
+    if (!front) continue;  // a knob with a pointer
+    const Mat4 world = node.WorldMatrix() * front->transform;
+    const Vec2 half = std::get<engine::Quad>(front->geometry).size * (kInset / 2);
+    const Vec3 to_eye = glm::normalize(CameraNode().Position() - Vec3(world[3]));
+    const float slant = glm::degrees(std::acos(std::clamp(glm::dot(FacingOf(world), to_eye), -1.F, 1.F)));
+    if (slant > kMostSlant)
+      faults.push_back(fmt::format("{}: its digit is seen {:.0f} degrees aslant", node.Name(), slant));
+    int unseen = 0;
+    for (int i = -kSteps; i <= kSteps; ++i) {
+      for (int j = -kSteps; j <= kSteps; ++j) {
+        const Vec3 point(world * glm::vec4(half.x * i / kSteps, half.y * j / kSteps, 0, 1));
+        const std::optional<Vec2> seen = camera.WorldToScreenPoint(point);
+        const bool in_picture = seen && engine::Area{Vec2(0), engine::Canvas::kDesignSize}.Contains(*seen);
+        if (!in_picture || IsHidden(point, solids)) ++unseen;
+      }
+    }
+    if (unseen > 0) {
+      faults.push_back(fmt::format("{}: {} of {} points of its digit hidden", node.Name(), unseen,
+                                   (2 * kSteps + 1) * (2 * kSteps + 1)));
+    }
+    ++checked;
+  }
+  EXPECT_THAT(faults, IsEmpty()) << Listed(faults);
+  EXPECT_GE(checked, 11);
+}
+
 }  // namespace
 }  // namespace tessavel::test
