@@ -9,6 +9,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtx/component_wise.hpp>
 #include <map>
+#include <regex>
 #include <set>
 
 #include "engine/camera.h"
@@ -22,6 +23,8 @@
 #include "game/panels/counters.h"
 #include "game/panels/keypad.h"
 #include "game/switches/switch_parents.h"
+#include "game/switches/switches.h"
+#include "platform/host.h"
 #include "support/play/navigator.h"
 
 namespace tessavel::test {
@@ -502,15 +505,42 @@ TEST(Buttons, NoTwoShownAtOnceOverlapAlongTheWalkthrough) {
 
 // ---- Badges
 
-/// A round badge on a thing of the flat, in the world: its centre, and the two half sides of its square.
-struct Badge {
-  Node* node;
-  std::string motif;
+/// A flat square or oblong in the world: its centre, and its two half sides.
+struct Patch {
   Vec3 centre;
   Vec3 right;
   Vec3 up;
 };
 
+/// A round badge on a thing of the flat, in the world, with the clue's picture in which it is drawn, if it is.
+struct Badge {
+  Node* node;
+  std::string motif;  ///< for one drawn in a clue's picture, the picture's name
+  Patch patch;
+  std::optional<Patch> drawn_in;
+};
+
+/// Where a clue's picture draws badges of its own: their centres and radii, as shares of the picture's width and
+/// height. A badge is a group moved into place that begins with the navy disc of the badges' pictures.
+std::vector<std::pair<Vec2, Vec2>> BadgesDrawnIn(const engine::Sprite& picture) {
+  static const engine::FolderAssets assets = platform::AssetsIn(TESSAVEL_BUILD_FOLDER);
+  const std::string text = assets.Read(picture.path).value_or("");
+  std::smatch size;
+  std::regex_search(text, size, std::regex(R"re(<svg[^>]* width="([\d.]+)" height="([\d.]+)")re"));
+  std::vector<std::pair<Vec2, Vec2>> badges;
+  if (size.empty()) return badges;
+  const Vec2 whole(std::stof(size[1]), std::stof(size[2]));
+  const std::regex badge(
+      R"re(<g transform="translate\(([-\d.]+)[ ,]([-\d.]+)\)(?: scale\(([\d.]+)\))?">\s*<circle cx="0" cy="0" r="64" fill="#34506b"/>)re");
+  for (auto at = std::sregex_iterator(text.begin(), text.end(), badge); at != std::sregex_iterator(); ++at) {
+    const float radius = 64 * ((*at)[3].matched ? std::stof((*at)[3]) : 1.F);
+    badges.emplace_back(Vec2(std::stof((*at)[1]), std::stof((*at)[2])) / whole, Vec2(radius) / whole);
+  }
+  return badges;
+}
+
+/// The badges of the scene: each picture of a badge, and each badge drawn in a clue's picture, whose motif is then
+/// named after that picture.
 std::vector<Badge> BadgesOf(const engine::Scene& scene) {
   std::vector<Badge> badges;
   for (const engine::Mesh* mesh : scene.FindAll<engine::Mesh>()) {
@@ -518,10 +548,19 @@ std::vector<Badge> BadgesOf(const engine::Scene& scene) {
     if (!node.ActiveInHierarchy() || node.Layer() == engine::kUiLayer) continue;
     for (const engine::Shape& shape : mesh->Shapes()) {
       const auto* quad = std::get_if<engine::Quad>(&shape.geometry);
-      if (!quad || !shape.material.picture.path.starts_with("sprites/motifs/")) continue;
+      if (!quad) continue;
       const Mat4 world = node.WorldMatrix() * shape.transform;
-      badges.push_back({&node, shape.material.picture.name, Vec3(world[3]), Vec3(world[0]) * quad->size.x / 2.F,
-                        Vec3(world[1]) * quad->size.y / 2.F});
+      const Vec3 right = Vec3(world[0]) * quad->size.x;
+      const Vec3 up = Vec3(world[1]) * quad->size.y;
+      const engine::Sprite& picture = shape.material.picture;
+      const Patch whole{Vec3(world[3]), right / 2.F, up / 2.F};
+      if (picture.path.starts_with("sprites/motifs/")) badges.push_back({&node, picture.name, whole, std::nullopt});
+      if (!picture.path.starts_with("sprites/clues/")) continue;
+      for (const auto& [centre, radius] : BadgesDrawnIn(picture)) {
+        const Patch drawn{whole.centre + right * (centre.x - 0.5F) + up * (0.5F - centre.y), right * radius.x,
+                          up * radius.y};
+        badges.push_back({&node, picture.name, drawn, whole});
+      }
     }
   }
   return badges;
@@ -542,9 +581,9 @@ bool IsHidden(Vec3 point, const std::vector<Solid>& solids) {
   return false;
 }
 
-/// How large, in pixels, the badge shows from where the camera stands: the shorter of its two sides on the screen, or
+/// How large, in pixels, the patch shows from where the camera stands: the shorter of its two sides on the screen, or
 /// 0 where it faces away, lies partly out of the picture or under the item bar, or something stands before it.
-float SeenSize(const Badge& badge, const std::vector<Solid>& solids) {
+float SeenSize(const Patch& badge, const std::vector<Solid>& solids) {
   constexpr float kItemBar = 130;
   Node& eye = CameraNode();
   const auto& camera = *eye.GetComponent<engine::Camera>();
@@ -584,11 +623,11 @@ TEST(Badges, EveryClueHolderShowsItsBadgeFromSomeHomeViewAtATappableSize) {
   Node& eye = CameraNode();
   std::map<std::string, float> best;  // piece and motif, and the largest that one of them shows
   for (const Badge& badge : BadgesOf(session.Scene())) {
-    if (IsAtALock(*badge.node)) continue;
+    if (badge.drawn_in || IsAtALock(*badge.node)) continue;
     float& size = best[badge.node->Root().Name() + " " + badge.motif];
     for (int home = 0; home < 8; ++home) {
       eye.SetPositionAndRotation(Params::HomePositions[home], engine::FromEuler(Params::HomeAngles[home]));
-      size = std::max(size, SeenSize(badge, solids));
+      size = std::max(size, SeenSize(badge.patch, solids));
     }
   }
   std::vector<std::string> small;
@@ -597,6 +636,42 @@ TEST(Badges, EveryClueHolderShowsItsBadgeFromSomeHomeViewAtATappableSize) {
   }
   EXPECT_THAT(small, IsEmpty()) << Listed(small);
   EXPECT_GE(best.size(), 7u);
+}
+
+/// A piece that wears no badge, its own or a lock's, is a clue's picture with a badge drawn in it, such as a painting
+/// or a plant's tag. From some home pose the picture shows, unhidden, and the badge reads in the close-up on the piece
+/// at least as large as a target that takes a tap must be. A screen that a lock wakes is seen where the lock was
+/// solved.
+TEST(Badges, EveryPictureWithABadgeDrawnInItShowsFromSomeHomeViewAndItsBadgeReadsInItsCloseUp) {
+  constexpr float kLeast = 48;
+  Session session;
+  FinishAndContinue(session);
+  const std::vector<Solid> solids = SolidsOf(session.Scene());
+  std::vector<Badge> badges = BadgesOf(session.Scene());
+  std::set<const Node*> wearing;
+  for (const Badge& badge : badges) {
+    if (!badge.drawn_in) wearing.insert(&badge.node->Root());
+  }
+  std::erase_if(badges, [&](const Badge& badge) {
+    return !badge.drawn_in || wearing.contains(&badge.node->Root()) || badge.node->GetComponent<ActivatableView>();
+  });
+  Node& eye = CameraNode();
+  std::vector<std::string> faults;
+  for (const Badge& badge : badges) {
+    bool seen = false;
+    for (int home = 0; home < 8 && !seen; ++home) {
+      eye.SetPositionAndRotation(Params::HomePositions[home], engine::FromEuler(Params::HomeAngles[home]));
+      seen = SeenSize(*badge.drawn_in, solids) > 0;
+    }
+    GoHome(session);
+    ZoomOn(session, *ZoomTargetOf(badge.node));
+    const float close = SeenSize(badge.patch, solids);
+    const std::string& piece = badge.node->Root().Name();
+    if (!seen) faults.push_back(piece + ": its picture shows from no home pose");
+    if (close < kLeast) faults.push_back(fmt::format("{}: its badge is {:.0f} of {:.0f} pixels", piece, close, kLeast));
+  }
+  EXPECT_THAT(faults, IsEmpty()) << Listed(faults);
+  EXPECT_GE(badges.size(), 5u);
 }
 
 // ---- Dials
