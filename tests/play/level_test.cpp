@@ -179,7 +179,11 @@ TEST_F(Level, EveryDrawerSlidesOutTowardsItsCloseUp) {
   EXPECT_GT(checked, 0u);
 }
 
-TEST_F(Level, TheGumballStaysInTheDishWhereverTheMachineIsTapped) {
+/// The gumball machine is a toy for show: a tap drops a sweet inside its globe, and nothing comes out to be taken.
+TEST_F(Level, TheGumballSettlesInsideTheGlobeWhereverTheMachineIsTapped) {
+  constexpr engine::Vec3 kGlobe{0, 0.28F, 0};  // its centre, on the machine
+  constexpr float kInside = 0.1F - 0.022F;     // the globe's radius, less the sweet's
+  constexpr float kHeapTop = 0.263F;
   PlayUntilOpen("LockHolder_Door01");
   ZoomOn(session_, NodeNamed("ActivatableParent_Gumball01"));
   const engine::Vec2 machine = session_.Where("ActivatableParent_Gumball01").point;
@@ -191,7 +195,10 @@ TEST_F(Level, TheGumballStaysInTheDishWhereverTheMachineIsTapped) {
     session_.Wait(1.5F);
     EXPECT_TRUE(gumball.ActiveInHierarchy());
   }
-  EXPECT_NEAR(gumball.Position().y - NodeNamed("ActivatableParent_Gumball01").Position().y, 0.012F, 0.01F);
+  const engine::Vec3 centre =
+      gumball.Position() + engine::Vec3(0, 0.022F, 0) - NodeNamed("ActivatableParent_Gumball01").Position();
+  EXPECT_LT(glm::distance(centre, kGlobe), kInside);
+  EXPECT_NEAR(centre.y, kHeapTop + 0.022F, 0.01F);  // settled on the heap, not left hanging under the lid
 }
 
 TEST_F(Level, WakingTheTelevisionReachesTheFileAtTheNextSavePoint) {
