@@ -303,7 +303,7 @@ class Solids : public testing::Test {
   void SetUp() override {
     FinishAndContinue(session_);
     std::map<std::string, Pose> open;
-    for (Node* part : Openables()) {
+    for (Node* part : Shown()) {
       const std::string& name = part->Name();
       const bool was_open = IsOpen(name);
       if (!was_open) {
@@ -324,20 +324,15 @@ class Solids : public testing::Test {
     GoHome(session_);
     session_.Restart();
     NewGame(session_);
-    for (Node* part : Openables()) {
+    for (Node* part : Shown()) {
       if (open.contains(part->Name())) moves_.push_back({part, open.at(part->Name())});
     }
   }
 
-  std::vector<Node*> Openables() const {
-    std::vector<Node*> parts;
-    const auto add = [&](const auto& views) {
-      for (const auto* view : views) {
-        if (IsOpenable(view->GetNode()) && view->GetNode().ActiveInHierarchy()) parts.push_back(&view->GetNode());
-      }
-    };
-    add(session_.Scene().FindAll<OpenableView<DoorPanelRig>>());
-    add(session_.Scene().FindAll<OpenableView<DrawerRig>>());
+  /// The door panels and drawers that open and are shown.
+  static std::vector<Node*> Shown() {
+    std::vector<Node*> parts = Openables();
+    std::erase_if(parts, [](const Node* part) { return !part->ActiveInHierarchy(); });
     return parts;
   }
 
@@ -677,16 +672,11 @@ TEST(Badges, EveryPictureWithABadgeDrawnInItShowsFromSomeHomeViewAndItsBadgeRead
 // ---- Dials
 
 /// The door panels and drawers of the piece that stand open.
-std::vector<std::string> OpenPartsOf(const Session& session, const Node& piece) {
+std::vector<std::string> OpenPartsOf(const Node& piece) {
   std::vector<std::string> open;
-  const auto add = [&](const auto& views) {
-    for (const auto* view : views) {
-      const Node& part = view->GetNode();
-      if (part.IsAtOrBelow(piece) && IsOpenable(part) && IsOpen(part.Name())) open.push_back(part.Name());
-    }
-  };
-  add(session.Scene().FindAll<OpenableView<DoorPanelRig>>());
-  add(session.Scene().FindAll<OpenableView<DrawerRig>>());
+  for (const Node* part : Openables()) {
+    if (part->IsAtOrBelow(piece) && IsOpen(part->Name())) open.push_back(part->Name());
+  }
   return open;
 }
 
@@ -707,7 +697,7 @@ TEST(Dials, ShowTheirFrontDigitWholeAndNearlyStraightOnWhereTheyAreTurned) {
     Node& close_up = *ZoomTargetOf(&node);
     ZoomOn(session, close_up);
     // As they stood while the code was sought: what the code opens is shut.
-    for (const std::string& part : OpenPartsOf(session, close_up)) session.Press(part);
+    for (const std::string& part : OpenPartsOf(close_up)) session.Press(part);
     const std::vector<Solid> solids = SolidsOutside(session.Scene(), node);
     const auto& camera = *CameraNode().GetComponent<engine::Camera>();
     // The digits are the pictures around the drum; the one in the window faces straight out of the panel.

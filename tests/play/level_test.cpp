@@ -371,15 +371,8 @@ class Contents : public Level {
 
   /// All but the two doors of the flat, room by room.
   std::vector<Node*> Openables() const {
-    std::vector<Node*> parts;
-    const auto add = [&](const auto& views) {
-      for (const auto* view : views) {
-        Node& node = view->GetNode();
-        if (IsOpenable(node) && !node.Parent()->template GetComponent<DoorView>()) parts.push_back(&node);
-      }
-    };
-    add(session_.Scene().FindAll<OpenableView<DoorPanelRig>>());
-    add(session_.Scene().FindAll<OpenableView<DrawerRig>>());
+    std::vector<Node*> parts = test::Openables();
+    std::erase_if(parts, [](const Node* part) { return part->Parent()->GetComponent<DoorView>() != nullptr; });
     std::ranges::stable_sort(parts, {}, [](Node* part) { return RoomOf(*part); });
     return parts;
   }

@@ -100,6 +100,18 @@ bool IsOpenable(const Node& node) {
   return view && view->Enabled();
 }
 
+std::vector<Node*> Openables() {
+  std::vector<Node*> parts;
+  const auto add = [&](const auto& views) {
+    for (const auto* view : views) {
+      if (IsOpenable(view->GetNode())) parts.push_back(&view->GetNode());
+    }
+  };
+  add(Scene().FindAll<OpenableView<DoorPanelRig>>());
+  add(Scene().FindAll<OpenableView<DrawerRig>>());
+  return parts;
+}
+
 bool IsOpen(const std::string& openable) {
   const auto record = CheckSaveContext(Params::Context(), "", "").Bind([&](const SaveContext& context) {
     return DataMd::LoadFromJson<OpenableRecord>(context, openable);

@@ -45,6 +45,8 @@ bool IsLocked(const std::string& holder);
 
 /// Whether it is a door panel or a drawer that opens: one whose view is switched off is a fixed part of its furniture.
 bool IsOpenable(const Node& node);
+/// Every door panel and drawer of the flat that opens, door panels first, each in scene order.
+std::vector<Node*> Openables();
 bool IsOpen(const std::string& openable);
 
 /// The name of the slot that holds the item; empty if none does.
