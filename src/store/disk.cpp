@@ -236,7 +236,7 @@ enum class Backup { Keep, None };
 void Write(const std::string& path, std::string_view bytes, const Nonces& nonces, const Flusher& flush, Backup backup) {
   Place place(path);
   place.RemoveStaleTemporaries();
-  const std::string backupName = place.Name() + ".bak";
+  const std::string backupName = BackupPath(place.Name());
   if (backup == Backup::None) {
     place.Unlink(backupName);
     fsync(place.Folder());  // the rename's flush below says whether the folder can be flushed
@@ -248,7 +248,7 @@ void Write(const std::string& path, std::string_view bytes, const Nonces& nonces
     file.Flush();
     // The file as it is becomes the .bak, unless it was found damaged.
     if (backup == Backup::Keep && place.RegularFile(place.Name()) &&
-        !place.AreOneFile(place.Name(), place.Name() + ".damaged")) {
+        !place.AreOneFile(place.Name(), DamagedPath(place.Name()))) {
       place.Link(place.Name(), backupName, nonces);
     }
     place.Rename(temporary, place.Name());
@@ -286,15 +286,15 @@ void ReplaceAfresh(const std::string& path, std::string_view bytes) {
 void KeepDamaged(const std::string& path) {
   Place place(path);
   if (!place.RegularFile(place.Name())) return;
-  place.Link(place.Name(), place.Name() + ".damaged", RandomNonce);
+  place.Link(place.Name(), DamagedPath(place.Name()), RandomNonce);
   place.Flush();
 }
 
 void GoBack(const std::string& path) {
   Place place(path);
-  const std::string backup = place.Name() + ".bak";
+  const std::string backup = BackupPath(place.Name());
   if (place.RegularFile(place.Name()) && !place.AreOneFile(place.Name(), backup))
-    place.Link(place.Name(), place.Name() + ".damaged", RandomNonce);
+    place.Link(place.Name(), DamagedPath(place.Name()), RandomNonce);
   place.Link(backup, place.Name(), RandomNonce);
   place.Flush();
 }
