@@ -9,8 +9,10 @@
 #include <array>
 #include <cerrno>
 #include <chrono>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <map>
 #include <optional>
 #include <random>
 
@@ -22,6 +24,7 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr std::string_view TemporaryEnd = ".tmp";
+constexpr std::string_view SetAsideMark = ".aside-";
 constexpr std::size_t NonceDigits = 12;
 /// A write takes milliseconds. A temporary this old was left by a process that died.
 constexpr auto StaleAge = std::chrono::minutes(1);
@@ -32,6 +35,12 @@ using Nonces = std::function<std::uint64_t()>;
 using Flusher = std::function<int(int)>;
 
 [[noreturn]] void Fail(int error, const std::string& path) { throw Error(error, path); }
+
+/// What a file system without second names says to a link.
+bool RefusesLinks(int error) {
+  return error == EPERM || error == EXDEV || error == EMLINK || error == ENOTSUP || error == EOPNOTSUPP ||
+         error == ENOSYS;
+}
 
 /// Makes a system call, again if a signal interrupted it, and throws if it fails.
 template <class Call>
@@ -154,11 +163,11 @@ class Place {
     }
   }
 
-  /// Gives the regular file at `from` the name `to` as well, in place of what was there. A kill leaves at most a
-  /// temporary, which a later write removes.
-  void Link(const std::string& from, const std::string& to, const Nonces& nonces) const {
+  /// Gives the regular file at `from` the name `to` as well, in place of what was there. False where the file system
+  /// makes no second names. A kill leaves at most a temporary, which a later write removes.
+  bool Link(const std::string& from, const std::string& to, const Nonces& nonces) const {
     // A rename between two names of one file does nothing, and would leave the temporary.
-    if (AreOneFile(from, to)) return;
+    if (AreOneFile(from, to)) return true;
     for (int tries = 1;; ++tries) {
       const std::string temporary = TemporaryName(nonces);
       if (linkat(Folder(), from.c_str(), Folder(), temporary.c_str(), 0) == 0) {
@@ -168,16 +177,95 @@ class Place {
         const int error = errno;
         // Where another process gave `to` the same file meanwhile, the rename did nothing.
         unlinkat(Folder(), temporary.c_str(), 0);
-        if (renamed == 0) return;
+        if (renamed == 0) return true;
         // Another process took the link, which has the age of the file, for a temporary that a kill left.
         if (error != ENOENT || tries == NameTries) Fail(error, PathOf(to));
         continue;
       }
-      // A file that another process replaces while it is linked is gone; the one in its place is linked next.
       const int error = errno;
+      if (RefusesLinks(error)) return false;
+      // A file that another process replaces while it is linked is gone; the one in its place is linked next.
       const bool replaced = error == ENOENT && RegularFile(from);
       if ((error != EEXIST && !replaced) || tries == NameTries) Fail(error, PathOf(to));
     }
+  }
+
+  /// Gives `to` the bytes of the regular file at `from`, in place of what was there, through a flushed temporary.
+  void Copy(const std::string& from, const std::string& to, const Nonces& nonces) const {
+    const std::string bytes = ReadName(from);
+    auto [temporary, descriptor] = CreateTemporary(nonces);
+    try {
+      File file(PathOf(temporary), File::Open{descriptor});
+      file.Write(bytes);
+      file.Flush();
+      Rename(temporary, to);
+    } catch (...) {
+      unlinkat(Folder(), temporary.c_str(), 0);
+      throw;
+    }
+  }
+
+  /// A second name, else a copy.
+  void LinkOrCopy(const std::string& from, const std::string& to, const Nonces& nonces) const {
+    if (!Link(from, to, nonces)) Copy(from, to, nonces);
+  }
+
+  /// Gives the new name `to` a copy of the regular file at `from`; false where `to` is taken. A file that cannot be
+  /// read, or is too large to be, gets a second name instead, where the file system makes them.
+  bool KeepUnder(const std::string& from, const std::string& to, const Nonces& nonces) const {
+    std::string bytes;
+    try {
+      bytes = ReadName(from);
+    } catch (const Error&) {
+      if (linkat(Folder(), from.c_str(), Folder(), to.c_str(), 0) == 0) return true;
+      if (errno == EEXIST) return false;
+      throw;
+    }
+    auto [temporary, descriptor] = CreateTemporary(nonces);
+    int renamed = -1;
+    int error = 0;
+    try {
+      File file(PathOf(temporary), File::Open{descriptor});
+      file.Write(bytes);
+      file.Flush();
+      renamed = renameat2(Folder(), temporary.c_str(), Folder(), to.c_str(), RENAME_NOREPLACE);
+      // A file system that cannot refuse to replace: the name is taken only if something is there.
+      if (renamed != 0 && errno == EINVAL && faccessat(Folder(), to.c_str(), F_OK, AT_SYMLINK_NOFOLLOW) != 0 &&
+          errno == ENOENT) {
+        renamed = renameat(Folder(), temporary.c_str(), Folder(), to.c_str());
+      }
+      error = errno;
+    } catch (...) {
+      unlinkat(Folder(), temporary.c_str(), 0);
+      throw;
+    }
+    if (renamed == 0) return true;
+    unlinkat(Folder(), temporary.c_str(), 0);
+    if (error == EEXIST || error == EINVAL) return false;
+    Fail(error, PathOf(to));
+  }
+
+  /// The bytes of the regular file at the name.
+  std::string ReadName(const std::string& name) const {
+    File file(PathOf(name), File::Open{Checked(PathOf(name), [&] {
+                return OpenDescriptor(Folder(), name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK, 0);
+              })});
+    if (file.RegularSize() > MaxReadSize) Fail(EFBIG, PathOf(name));
+    return file.ReadToEnd(MaxReadSize);
+  }
+
+  /// The set-aside copies of the file named `owner`, by number, and the highest number that any name of theirs has, a
+  /// copy or not.
+  std::pair<std::map<unsigned long, std::string>, unsigned long> SetAsideCopies(std::string_view owner) const {
+    std::map<unsigned long, std::string> copies;
+    unsigned long highest = 0;
+    ForEachName([&](const char* name) {
+      const std::optional<unsigned long> number = SetAsideNumber(owner, name);
+      if (!number) return;
+      highest = std::max(highest, *number);
+      if (RegularFile(name)) copies.emplace(*number, name);
+    });
+    return {std::move(copies), highest};
   }
 
   /// `flush` is fsync, or what a test puts in its place.
@@ -188,6 +276,23 @@ class Place {
   /// Removes what killed writes of the file left. A temporary that is still being written is younger, and stays. This
   /// is tidying only: what fails here is left for a later write.
   void RemoveStaleTemporaries() const {
+    const auto now = std::chrono::system_clock::now();
+    ForEachName([&](const char* name) {
+      if (!IsTemporary(name)) return;
+      struct stat status {};
+      if (fstatat(Folder(), name, &status, AT_SYMLINK_NOFOLLOW) != 0) return;
+      if (now - std::chrono::system_clock::from_time_t(status.st_mtim.tv_sec) > StaleAge) {
+        unlinkat(Folder(), name, 0);
+      }
+    });
+  }
+
+ private:
+  std::string TemporaryName(const Nonces& nonces) const { return detail::TemporaryPath(_name, nonces()); }
+
+  /// Calls `visit` with each name in the folder. A folder that cannot be listed has none.
+  template <class Visit>
+  void ForEachName(Visit visit) const {
     const int listed = dup(Folder());
     if (listed < 0) return;
     DIR* const folder = fdopendir(listed);
@@ -196,20 +301,18 @@ class Place {
       return;
     }
     rewinddir(folder);
-    const auto now = std::chrono::system_clock::now();
-    while (const dirent* entry = readdir(folder)) {
-      if (!IsTemporary(entry->d_name)) continue;
-      struct stat status {};
-      if (fstatat(Folder(), entry->d_name, &status, AT_SYMLINK_NOFOLLOW) != 0) continue;
-      if (now - std::chrono::system_clock::from_time_t(status.st_mtim.tv_sec) > StaleAge) {
-        unlinkat(Folder(), entry->d_name, 0);
-      }
-    }
+    while (const dirent* entry = readdir(folder)) visit(entry->d_name);
     closedir(folder);
   }
 
- private:
-  std::string TemporaryName(const Nonces& nonces) const { return detail::TemporaryPath(_name, nonces()); }
+  /// The number of a name of the owner's set-aside copies.
+  static std::optional<unsigned long> SetAsideNumber(std::string_view owner, std::string_view name) {
+    if (!name.starts_with(owner) || !name.substr(owner.size()).starts_with(SetAsideMark)) return std::nullopt;
+    name.remove_prefix(owner.size() + SetAsideMark.size());
+    if (name.empty() || name.size() > 9 || name.front() == '0' || name.find_first_not_of("0123456789") != name.npos)
+      return std::nullopt;
+    return std::stoul(std::string(name));
+  }
 
   /// One of the names that writes of the file use for a while: their own temporaries, and the one fixed temporary
   /// of earlier builds.
@@ -231,26 +334,14 @@ std::uint64_t RandomNonce() {
   return (std::uint64_t{device()} << 32) | device();
 }
 
-enum class Backup { Keep, None };
-
-void Write(const std::string& path, std::string_view bytes, const Nonces& nonces, const Flusher& flush, Backup backup) {
+void Write(const std::string& path, std::string_view bytes, const Nonces& nonces, const Flusher& flush) {
   Place place(path);
   place.RemoveStaleTemporaries();
-  const std::string backupName = BackupPath(place.Name());
-  if (backup == Backup::None) {
-    place.Unlink(backupName);
-    fsync(place.Folder());  // the rename's flush below says whether the folder can be flushed
-  }
   auto [temporary, descriptor] = place.CreateTemporary(nonces);
   try {
     File file(place.PathOf(temporary), File::Open{descriptor});
     file.Write(bytes);
     file.Flush();
-    // The file as it is becomes the .bak, unless it was found damaged.
-    if (backup == Backup::Keep && place.RegularFile(place.Name()) &&
-        !place.AreOneFile(place.Name(), DamagedPath(place.Name()))) {
-      place.Link(place.Name(), backupName, nonces);
-    }
     place.Rename(temporary, place.Name());
   } catch (...) {
     unlinkat(place.Folder(), temporary.c_str(), 0);
@@ -268,8 +359,6 @@ Error::Error(int error, std::string_view reason, const std::string& path)
 
 std::string BackupPath(const std::string& path) { return path + ".bak"; }
 
-std::string DamagedPath(const std::string& path) { return path + ".damaged"; }
-
 std::string Read(const std::string& path) {
   // Without O_NONBLOCK, opening a FIFO waits for a writer.
   File file(path, O_RDONLY | O_NONBLOCK);
@@ -277,26 +366,76 @@ std::string Read(const std::string& path) {
   return file.ReadToEnd(MaxReadSize);
 }
 
-void Replace(const std::string& path, std::string_view bytes) { Write(path, bytes, RandomNonce, fsync, Backup::Keep); }
+void Replace(const std::string& path, std::string_view bytes) { Write(path, bytes, RandomNonce, fsync); }
 
 void ReplaceAfresh(const std::string& path, std::string_view bytes) {
-  Write(path, bytes, RandomNonce, fsync, Backup::None);
+  {
+    const Place place(path);
+    place.Unlink(BackupPath(place.Name()));
+    fsync(place.Folder());  // the rename's flush below says whether the folder can be flushed
+  }
+  Replace(path, bytes);
 }
 
-void KeepDamaged(const std::string& path) {
-  Place place(path);
-  if (!place.RegularFile(place.Name())) return;
-  place.Link(place.Name(), DamagedPath(place.Name()), RandomNonce);
+void KeepAsBackup(const std::string& path) {
+  const Place place(path);
+  if (!place.RegularFile(place.Name())) Fail(EINVAL, place.PathOf(place.Name()));
+  place.LinkOrCopy(place.Name(), BackupPath(place.Name()), RandomNonce);
   place.Flush();
 }
 
-void GoBack(const std::string& path) {
-  Place place(path);
-  const std::string backup = BackupPath(place.Name());
-  if (place.RegularFile(place.Name()) && !place.AreOneFile(place.Name(), backup))
-    place.Link(place.Name(), DamagedPath(place.Name()), RandomNonce);
-  place.Link(backup, place.Name(), RandomNonce);
+SetAsideCopy SetAside(const std::string& path, const std::string& owner, std::size_t most) {
+  const Place place(path);
+  const std::string ownerName = fs::path(owner).filename();
+  SetAsideCopy kept;
+  const auto file = place.RegularFile(place.Name());
+  if (!file) return kept;
+  auto [copies, highest] = place.SetAsideCopies(ownerName);
+  // A file that cannot be read can still be told by its identity.
+  std::optional<std::string> bytes;
+  try {
+    bytes = place.ReadName(place.Name());
+  } catch (const Error&) {
+  }
+  for (const auto& [number, name] : copies) {
+    const auto copy = place.RegularFile(name);
+    bool same = copy && copy->st_dev == file->st_dev && copy->st_ino == file->st_ino;
+    if (!same && bytes && copy && static_cast<std::size_t>(copy->st_size) == bytes->size()) {
+      try {
+        same = place.ReadName(name) == *bytes;
+      } catch (const Error&) {
+      }
+    }
+    if (same) {
+      kept.path = place.PathOf(name);
+      return kept;
+    }
+  }
+  for (unsigned long number = highest + 1;; ++number) {
+    const std::string name = fmt::format("{}{}{}", ownerName, SetAsideMark, number);
+    if (place.KeepUnder(place.Name(), name, RandomNonce)) {
+      copies.emplace(number, name);
+      kept.path = place.PathOf(name);
+      kept.made = true;
+      break;
+    }
+    kept.skipped.push_back(place.PathOf(name));
+    if (kept.skipped.size() == NameTries) Fail(EEXIST, place.PathOf(name));
+  }
+  while (copies.size() > std::max<std::size_t>(most, 1)) {
+    place.Unlink(copies.begin()->second);
+    kept.dropped.push_back(place.PathOf(copies.begin()->second));
+    copies.erase(copies.begin());
+  }
   place.Flush();
+  return kept;
+}
+
+std::vector<std::string> SetAsidePaths(const std::string& owner) {
+  const Place place(owner);
+  std::vector<std::string> paths;
+  for (const auto& [number, name] : place.SetAsideCopies(place.Name()).first) paths.push_back(place.PathOf(name));
+  return paths;
 }
 
 std::string detail::TemporaryPath(const std::string& path, std::uint64_t nonce) {
@@ -305,11 +444,11 @@ std::string detail::TemporaryPath(const std::string& path, std::uint64_t nonce) 
 }
 
 void detail::Replace(const std::string& path, std::string_view bytes, const std::function<std::uint64_t()>& nonces) {
-  Write(path, bytes, nonces, fsync, Backup::Keep);
+  Write(path, bytes, nonces, fsync);
 }
 
 void detail::Replace(const std::string& path, std::string_view bytes, const std::function<int(int folder)>& flush) {
-  Write(path, bytes, RandomNonce, flush, Backup::Keep);
+  Write(path, bytes, RandomNonce, flush);
 }
 
 void Append(const std::string& path, std::string_view bytes) {

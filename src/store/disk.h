@@ -5,12 +5,11 @@
 #include <string>
 #include <string_view>
 #include <system_error>
+#include <vector>
 
 /// Whole files as bytes. Every failure is thrown as std::system_error, whose text gives the reason before the path.
 ///
-/// A file that Replace writes keeps two copies beside it: NAME.bak, the file as it was before the last write, and
-/// NAME.damaged, the last file that its reader found damaged. At every moment, a kill included, the file or its .bak
-/// is whole, and the file that is kept as damaged never becomes the .bak.
+/// These are the mechanisms only; which copy of a file is kept, set aside or removed is its owner's decision.
 namespace tessavel::disk {
 
 /// The largest file that Read takes. The game's save is under 100 KB.
@@ -27,33 +26,52 @@ class Error : public std::system_error {
   std::string _text;
 };
 
-/// A write that took effect, but whose folder could not be flushed: a crash of the system may still undo it.
+/// A change that took effect, but whose folder could not be flushed: a crash of the system may still undo it.
 class FlushFailed : public Error {
  public:
   using Error::Error;
 };
 
+/// Where the file as it was before its last write is kept.
 std::string BackupPath(const std::string& path);
-std::string DamagedPath(const std::string& path);
 
 /// Takes only a regular file, or a symbolic link to one, of at most MaxReadSize bytes, and never waits for a writer:
 /// a FIFO, a device or a folder is refused at once.
 std::string Read(const std::string& path);
 
 /// Creates or replaces the file so that, whatever happens, it holds either its old bytes or the new ones. The bytes go
-/// first to a new temporary file beside it, which no other process or earlier write shares. The regular file that is
-/// replaced becomes the .bak, unless it is the one kept as damaged. Temporaries of this file that a killed write left
-/// are removed once they are more than a minute old. Throws FlushFailed when only the last flush failed.
+/// first to a new temporary file beside it, which no other process or earlier write shares. Temporaries of this file
+/// that a killed write left are removed once they are more than a minute old. Throws FlushFailed when only the last
+/// flush failed.
 void Replace(const std::string& path, std::string_view bytes);
 
-/// Replace for a new start: the .bak is removed first, and none is kept, so nothing leads back to what was there.
+/// Replace for a new start: the backup is removed first, so that nothing leads back to what was there.
 void ReplaceAfresh(const std::string& path, std::string_view bytes);
 
-/// Keeps the file as it is now as the .damaged copy, in place of an older one. The file itself stays where it is.
-void KeepDamaged(const std::string& path);
+/// Gives the backup the bytes of the regular file at `path`, in place of what the backup held: a second name of the
+/// file where the file system allows one, else a copy. A kill leaves the old backup or the new one.
+void KeepAsBackup(const std::string& path);
 
-/// Puts the .bak in place of the file, once the file, if there is one, is kept as damaged. The .bak stays too.
-void GoBack(const std::string& path);
+/// What SetAside did.
+struct SetAsideCopy {
+  /// The copy that holds the file's bytes now; empty where the file is no regular file, and so nothing was kept.
+  std::string path;
+  /// Whether it was made now. If not, an earlier copy already held the same bytes.
+  bool made = false;
+  /// Names that were taken, by something that is no copy of ours, and so were passed over.
+  std::vector<std::string> skipped;
+  /// The oldest copies, removed so that no more than the most that were asked for are kept.
+  std::vector<std::string> dropped;
+};
+
+/// Keeps a copy of the regular file at `path` as it is now under a name of its own in its folder, so that no later
+/// change of the file in place reaches it (a file that cannot be read whole gets a second name): the name of `owner`,
+/// ".aside-" and a number above those of the owner's copies there. A copy that holds the same bytes is not made again.
+/// Of the owner's copies, the `most` newest are kept. The file itself stays where it is.
+SetAsideCopy SetAside(const std::string& path, const std::string& owner, std::size_t most);
+
+/// The copies that SetAside keeps for the owner, oldest first.
+std::vector<std::string> SetAsidePaths(const std::string& owner);
 
 /// Creates the file, for the user alone, when it is missing. A failure leaves it at its old length.
 void Append(const std::string& path, std::string_view bytes);

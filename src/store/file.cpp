@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "core/unicode.h"
-#include "store/disk.h"
 #include "store/texts.h"
 
 namespace tessavel::FileMd {
@@ -34,15 +33,6 @@ Result<std::string> ReadText(std::string_view funName, const Path& path) {
                   [&]() -> Result<std::string> { return unicode::Decode(disk::Read(path.Value)); });
 }
 
-Lines SplitLines(std::string_view text) {
-  if (text.starts_with(ByteOrderMark)) text.remove_prefix(ByteOrderMark.size());
-  std::string unified = StringMd::Replace(text, "\r\n", "\n");
-  std::ranges::replace(unified, '\r', '\n');
-  Lines lines = StringMd::Split(unified, "\n");
-  if (lines.back().empty()) lines.pop_back();
-  return lines;
-}
-
 Result<Lines> EntryLines(char separator, const KeyVals& keyVals) {
   TRY(CheckEntries(separator, keyVals));
   return KeyValueMd::ToLines(separator, keyVals);
@@ -66,6 +56,15 @@ Result<Lines> ReadAllLines(const Path& path) {
 }
 
 Result<std::string> Read(const Path& path) { return ReadText("Read", path); }
+
+Lines SplitLines(std::string_view text) {
+  if (text.starts_with(ByteOrderMark)) text.remove_prefix(ByteOrderMark.size());
+  std::string unified = StringMd::Replace(text, "\r\n", "\n");
+  std::ranges::replace(unified, '\r', '\n');
+  Lines lines = StringMd::Split(unified, "\n");
+  if (lines.back().empty()) lines.pop_back();
+  return lines;
+}
 
 Result<Unit> WriteAllText(const Path& path, std::string_view text) {
   return OnDisk("WriteAllText", disk::Replace, path, text);
@@ -116,9 +115,17 @@ Result<Unit> Sort(const Path& path) {
 
 Path BackupOf(const Path& path) { return Path(disk::BackupPath(path.Value)); }
 
-Result<Unit> KeepDamaged(const Path& path) { return OnDisk("KeepDamaged", disk::KeepDamaged, path); }
+Result<Unit> KeepAsBackup(const Path& path) { return OnDisk("KeepAsBackup", disk::KeepAsBackup, path); }
 
-Result<Unit> GoBack(const Path& path) { return OnDisk("GoBack", disk::GoBack, path); }
+Result<disk::SetAsideCopy> SetAside(const Path& path, const Path& owner, std::size_t most) {
+  return Catching(ModuleName, "SetAside", [&]() -> Result<disk::SetAsideCopy> {
+    try {
+      return disk::SetAside(path.Value, owner.Value, most);
+    } catch (const disk::FlushFailed& failure) {
+      return CreateWarnMsg(ModuleName, "SetAside", Quote(failure.what()));
+    }
+  });
+}
 
 Result<Unit> CheckEntries(char separator, const KeyVals& keyVals) {
   const auto breaksLine = [&](char c) { return c == separator || c == '\n' || c == '\r'; };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "store/disk.h"
 #include "store/key_value.h"
 #include "store/path.h"
 
@@ -16,6 +17,8 @@ bool Exists(const Path& path);
 Result<Lines> ReadAllLines(const Path& path);
 /// Keeps a byte-order mark.
 Result<std::string> Read(const Path& path);
+/// The lines of a file's text, as ReadAllLines gives them.
+Lines SplitLines(std::string_view text);
 
 Result<Unit> WriteAllText(const Path& path, std::string_view text);
 Result<Unit> WriteAllLines(const Path& path, const Lines& lines);
@@ -33,12 +36,13 @@ Result<Unit> Delete(const Path& path);
 Result<Unit> DeleteAllContents(const Path& path);
 Result<Unit> Sort(const Path& path);
 
-// Every whole write keeps the file that it replaces as its backup, unless that is kept as damaged (store/disk.h).
+/// Where the file as it was before its last save is kept.
 Path BackupOf(const Path& path);
-/// Keeps the file as it is now as its damaged copy; the file stays, and never becomes the backup.
-Result<Unit> KeepDamaged(const Path& path);
-/// Puts the backup in place of the file, once the file is kept as damaged.
-Result<Unit> GoBack(const Path& path);
+/// Gives the backup the bytes of the file: a second name of it where the file system allows one, else a copy.
+Result<Unit> KeepAsBackup(const Path& path);
+/// Keeps the file as it is now under a name of its own beside `owner`, unless a copy with the same bytes is there, and
+/// keeps no more than the `most` newest of the owner's copies. The file stays.
+Result<disk::SetAsideCopy> SetAside(const Path& path, const Path& owner, std::size_t most);
 
 /// Refuses an entry that holds the separator or a line end: no line of a file with it could be read back.
 Result<Unit> CheckEntries(char separator, const KeyVals& keyVals);

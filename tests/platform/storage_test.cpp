@@ -164,14 +164,9 @@ TEST_F(Storage, OddPreferencesMeanTheDefaultsAndASaveReplacesThemWhereItCan) {
       EXPECT_THAT(log.Errors(), ElementsAre());
       EXPECT_EQ(FilePreferences(file_).GetFloat("BGM"), 0.5f);
     }
-    // Only a regular file is kept as the one before.
-    if (odd == Odd::Junk) {
-      EXPECT_THAT(Names(folder_), UnorderedElementsAre("preferences.json", "preferences.json.bak"));
-    } else {
-      EXPECT_THAT(Names(folder_), ElementsAre("preferences.json"));
-    }
+    // The preferences keep no copy of what they replace.
+    EXPECT_THAT(Names(folder_), ElementsAre("preferences.json"));
     fs::remove_all(file_);
-    fs::remove(file_ + ".bak");
   }
 }
 
@@ -312,8 +307,7 @@ TEST_F(Storage, WritersOnOneFileLeaveOneWholeVersionAtEveryMomentAndNoLitter) {
   int number = 0;
   EXPECT_TRUE(IsWhole(left) && std::sscanf(left.c_str(), "%*d %d", &number) == 1 && number == Writes)
       << left.substr(0, 20);
-  EXPECT_THAT(Names(folder_), UnorderedElementsAre("preferences.json", "preferences.json.bak"));
-  EXPECT_TRUE(IsWhole(disk::Read(disk::BackupPath(file_))));
+  EXPECT_THAT(Names(folder_), ElementsAre("preferences.json"));
 }
 
 TEST_F(Storage, ALinkPlantedAtATemporaryNameIsNeverWrittenThrough) {

@@ -59,6 +59,12 @@ std::vector<std::string> Errors(Session& session) {
   return errors;
 }
 
+/// Whether a copy that the game set aside holds the text.
+bool IsSetAside(const std::string& path, const std::string& text) {
+  return std::ranges::any_of(disk::SetAsidePaths(path),
+                             [&](const std::string& copy) { return disk::Read(copy) == text; });
+}
+
 KeyVals Entries(const std::string& save) {
   return KeyValueMd::ToKeyVals(DataMd::Separator, StringMd::Split(save, "\n")).ResultValue();
 }
@@ -90,7 +96,7 @@ TEST(Soak, ASaveDamagedAloneGoesBackToTheOneBeforeAndIsWon) {
       }
       Require(errors.size() == 1 && errors[0].find("goes on from the one before") != std::string::npos,
               fmt::format("the menu logged {}", fmt::join(errors, "; ")));
-      Require(disk::Read(disk::DamagedPath(SavePath(game.Path()))) == save.text, "the damaged save was not kept");
+      Require(IsSetAside(SavePath(game.Path()), save.text), "the damaged save was not kept");
       // Every record is the one before's, and none of the damaged save stays beside them.
       Require(ContinueAndTakeStore(session) == Entries(pair.before), "the store is not the save before");
       Require(Errors(session).empty(), "the game logged an error");
@@ -180,7 +186,7 @@ TEST(Soak, ABrokenSaveIsNeverASilentNewGameAndIsKept) {
         session->TakeLog();
       }
       NewGame(*session);
-      Require(!seen || disk::Read(disk::DamagedPath(path)) == file.text,
+      Require(!seen || file.text.empty() || IsSetAside(path, file.text),
               "New Game replaced the broken save, which was not kept");
       if (!seen) Tally("broken saves were taken as whole");
     } catch (const Failure& failure) {

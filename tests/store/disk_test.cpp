@@ -4,7 +4,9 @@
 #include <sys/stat.h>
 
 #include <filesystem>
+#include <optional>
 
+#include "no_links.h"
 #include "store/file.h"
 #include "support/results.h"
 #include "support/space_limit.h"
@@ -20,14 +22,23 @@ using testing::StartsWith;
 
 class Disk : public testing::Test {
  protected:
-  /// What the file, its .bak and its .damaged hold; "-" for one that is not there.
+  /// What the file and its backup hold; "-" for one that is not there.
   std::vector<std::string> Copies() const {
     std::vector<std::string> copies;
-    for (const std::string& path : {file, disk::BackupPath(file), disk::DamagedPath(file)}) {
-      copies.push_back(fs::exists(path) ? disk::Read(path) : "-");
-    }
+    for (const std::string& path : {file, disk::BackupPath(file)}) copies.push_back(Holds(path));
     return copies;
   }
+
+  /// What each set-aside copy holds, oldest first.
+  std::vector<std::string> SetAside() const {
+    std::vector<std::string> copies;
+    for (const std::string& path : disk::SetAsidePaths(file)) copies.push_back(disk::Read(path));
+    return copies;
+  }
+
+  static std::string Holds(const std::string& path) { return fs::exists(path) ? disk::Read(path) : "-"; }
+  static bool AreOneFile(const std::string& one, const std::string& other) { return fs::equivalent(one, other); }
+  std::size_t Names() const { return std::distance(fs::directory_iterator(folder.Path()), {}); }
 
   TempFolder folder;
   const std::string file = folder / "save.dat";
@@ -35,44 +46,79 @@ class Disk : public testing::Test {
 
 using Kept = std::vector<std::string>;
 
-TEST_F(Disk, EachWriteKeepsTheFileThatItReplacesButNeverTheDamagedOne) {
-  disk::Replace(file, "1");
-  EXPECT_EQ(Copies(), (Kept{"1", "-", "-"}));
-  disk::Replace(file, "2");
-  EXPECT_EQ(Copies(), (Kept{"2", "1", "-"}));
-  EXPECT_EQ(fs::status(disk::BackupPath(file)).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+TEST_F(Disk, TheBackupIsTheFileAsItWasWhenItWasKeptAndANewStartRemovesIt) {
+  for (const bool links : {true, false}) {
+    std::optional<NoLinks> refused;
+    if (!links) refused.emplace();
+    disk::Replace(file, "1");
+    EXPECT_EQ(Copies(), (Kept{"1", "-"})) << "a write keeps no backup by itself";
+    disk::KeepAsBackup(file);
+    EXPECT_EQ(AreOneFile(file, disk::BackupPath(file)), links) << "a second name where one can be made, else a copy";
+    disk::Replace(file, "2");
+    EXPECT_EQ(Copies(), (Kept{"2", "1"}));
+    EXPECT_EQ(fs::status(disk::BackupPath(file)).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+    disk::KeepAsBackup(file);
+    disk::Replace(file, "3");
+    EXPECT_EQ(Copies(), (Kept{"3", "2"}));
 
-  disk::KeepDamaged(file);
-  EXPECT_EQ(Copies(), (Kept{"2", "1", "2"}));
-  disk::Replace(file, "3");
-  EXPECT_EQ(Copies(), (Kept{"3", "1", "2"})) << "the damaged file became the backup";
-  disk::Replace(file, "4");
-  EXPECT_EQ(Copies(), (Kept{"4", "3", "2"}));
-
-  // Going back keeps the file as damaged, in place of the older one, and the backup stays the one before.
-  disk::GoBack(file);
-  EXPECT_EQ(Copies(), (Kept{"3", "3", "4"}));
-  disk::Replace(file, "5");
-  EXPECT_EQ(Copies(), (Kept{"5", "3", "4"}));
-  fs::remove(file);
-  disk::GoBack(file);
-  EXPECT_EQ(Copies(), (Kept{"3", "3", "4"}));
-
-  // A new start leaves nothing to go back to, and keeps no backup of what it replaced.
-  disk::ReplaceAfresh(file, "");
-  EXPECT_EQ(Copies(), (Kept{"", "-", "4"}));
-  disk::Replace(file, "6");
-  EXPECT_EQ(Copies(), (Kept{"6", "", "4"}));
-  EXPECT_EQ(std::distance(fs::directory_iterator(folder.Path()), {}), 3) << "a temporary was left";
+    disk::ReplaceAfresh(file, "");
+    EXPECT_EQ(Copies(), (Kept{"", "-"}));
+    EXPECT_EQ(Names(), 1) << "a temporary was left";
+    fs::remove(file);
+  }
+  EXPECT_GT(NoLinks::Refused(), 0) << "no link was refused, so no copy was made";
 }
 
-TEST_F(Disk, OnlyARegularFileIsKept) {
-  fs::create_symlink(folder / "elsewhere", file);
-  disk::Replace(folder / "elsewhere", "theirs");
-  disk::KeepDamaged(file);
-  disk::Replace(file, "mine");
-  EXPECT_EQ(Copies(), (Kept{"mine", "-", "-"}));
-  EXPECT_EQ(disk::Read(folder / "elsewhere"), "theirs");
+TEST_F(Disk, AWriteNeedsNoBackupWhereNoneCanBeMade) {
+  fs::create_directory(disk::BackupPath(file));
+  disk::Replace(file, "1");
+  EXPECT_THROW(disk::KeepAsBackup(file), std::system_error);
+  disk::Replace(file, "2");
+  EXPECT_EQ(disk::Read(file), "2");
+  EXPECT_TRUE(fs::is_directory(disk::BackupPath(file)));
+  EXPECT_EQ(Names(), 2) << "a temporary was left";
+}
+
+TEST_F(Disk, EachSetAsideCopyKeepsItsOwnNameOnceAndTheNewestFew) {
+  for (const bool links : {true, false}) {
+    std::optional<NoLinks> refused;
+    if (!links) refused.emplace();
+    // A name that something else holds is no copy, and stays as it is.
+    fs::create_directory(file + ".aside-1");
+    for (const std::string bytes : {"a", "b"}) {
+      disk::Replace(file, bytes);
+      const disk::SetAsideCopy kept = disk::SetAside(file, file, 3);
+      EXPECT_TRUE(kept.made);
+      EXPECT_EQ(disk::Read(kept.path), bytes);
+      EXPECT_FALSE(AreOneFile(kept.path, file)) << "a change of the file in place would reach its copy";
+    }
+    EXPECT_EQ(SetAside(), (Kept{"a", "b"}));
+
+    // The same bytes are kept once, whether the file is the copy or holds what the copy holds.
+    EXPECT_FALSE(disk::SetAside(file, file, 3).made);
+    disk::Replace(file, "a");
+    const disk::SetAsideCopy again = disk::SetAside(file, file, 3);
+    EXPECT_FALSE(again.made);
+    EXPECT_EQ(disk::Read(again.path), "a");
+    EXPECT_EQ(SetAside(), (Kept{"a", "b"}));
+
+    // Past the most, the oldest go, and are named.
+    disk::Replace(file, "c");
+    disk::SetAside(file, file, 3);
+    disk::Replace(file, "d");
+    const disk::SetAsideCopy fourth = disk::SetAside(file, file, 3);
+    EXPECT_EQ(SetAside(), (Kept{"b", "c", "d"}));
+    ASSERT_EQ(fourth.dropped.size(), 1U);
+    EXPECT_THAT(fourth.dropped[0], testing::EndsWith("save.dat.aside-2"));
+    EXPECT_TRUE(fs::is_directory(file + ".aside-1"));
+    EXPECT_EQ(disk::Read(file), "d") << "the file itself stays";
+
+    // Only a regular file is kept.
+    fs::remove(file);
+    fs::create_symlink(folder / "elsewhere", file);
+    EXPECT_EQ(disk::SetAside(file, file, 3).path, "");
+    for (const auto& entry : fs::directory_iterator(folder.Path())) fs::remove_all(entry);
+  }
 }
 
 TEST_F(Disk, AppendWritesOnlyThroughARegularFileOfItsOwnAndUndoesAFailedWrite) {
@@ -100,11 +146,12 @@ TEST_F(Disk, AWriteWhoseFolderCannotBeFlushedTookEffectAndSaysSo) {
     return -1;
   };
   EXPECT_THROW(disk::detail::Replace(file, "new", failing), disk::FlushFailed);
-  EXPECT_EQ(Copies(), (Kept{"new", "old", "-"}));
+  EXPECT_EQ(Copies(), (Kept{"new", "-"}));
 }
 
 TEST_F(Disk, AFolderThatCannotBeWrittenLeavesEveryCopyAsItWas) {
   disk::Replace(file, "1");
+  disk::KeepAsBackup(file);
   disk::Replace(file, "2");
   fs::permissions(folder.Path(), fs::perms::owner_read | fs::perms::owner_exec);
   {
@@ -112,12 +159,12 @@ TEST_F(Disk, AFolderThatCannotBeWrittenLeavesEveryCopyAsItWas) {
     ASSERT_TRUE(user.Works());
     EXPECT_THROW(disk::Replace(file, "3"), std::system_error);
     EXPECT_THROW(disk::ReplaceAfresh(file, ""), std::system_error);
-    EXPECT_THROW(disk::KeepDamaged(file), std::system_error);
-    EXPECT_THROW(disk::GoBack(file), std::system_error);
+    EXPECT_THROW(disk::KeepAsBackup(file), std::system_error);
+    EXPECT_THROW(disk::SetAside(file, file, 5), std::system_error);
   }
   fs::permissions(folder.Path(), fs::perms::owner_all);
-  EXPECT_EQ(Copies(), (Kept{"2", "1", "-"}));
-  EXPECT_EQ(std::distance(fs::directory_iterator(folder.Path()), {}), 2);
+  EXPECT_EQ(Copies(), (Kept{"2", "1"}));
+  EXPECT_EQ(Names(), 2);
 }
 
 /// A file whose path is as long as a path can be, less `spare` characters.
@@ -134,8 +181,10 @@ TEST_F(Disk, AFileOfTheLongestPathIsWrittenWithItsCopies) {
     const std::string path = LongPath(folder, spare);
     ASSERT_EQ(path.size(), PATH_MAX - 1 - spare);
     disk::Replace(path, "1");
+    disk::KeepAsBackup(path);
     disk::Replace(path, "2");
     EXPECT_EQ(disk::Read(path), "2");
+    EXPECT_FALSE(disk::SetAside(path, path, 5).path.empty());
     // The backup's own path is too long to be named from the root.
     const fs::path working = fs::current_path();
     fs::current_path(fs::path(path).parent_path());

@@ -1,6 +1,12 @@
 #include "game/flow/save_file.h"
 
+#include <fmt/format.h>
+
+#include <filesystem>
+
 #include "escape/stored_kinds.h"
+#include "game/flow/save_copies.h"
+#include "game/level/constants.h"
 #include "game/level/save_context.h"
 #include "stage/log.h"
 #include "store/cache.h"
@@ -11,12 +17,16 @@
 namespace tessavel::SaveFile {
 namespace {
 
+using SaveCopies::Copy;
+
 // Like the store, these outlive every scene.
 bool lastWriteFailed = false;
-/// What Continue takes, as the last Check found.
-enum class Choice { AsItStands, WentBack, Healing } choice = Choice::AsItStands;
-/// The entries of a damaged save that Continue heals from.
-KeyVals readable;
+/// What Continue takes, as the last Check chose.
+SaveCopies::Choice choice;
+/// What the save holds where it is known to be a whole save of the running game: as the last write left it.
+std::string written;
+/// Keys that a damaged save carried into the store with records that do not read.
+std::set<std::string> carried;
 
 PathOp _createPath(const std::string& pathDto) {
   const auto path = PathMd::CreateWithSpace(pathDto);
@@ -25,63 +35,73 @@ PathOp _createPath(const std::string& pathDto) {
 }
 
 /// Logs the failure of a change on the disk. A warning is one that took effect: only its folder was not flushed.
-bool Failed(const Result<Unit>& changed) {
+template <class T>
+bool Failed(const Result<T>& changed) {
   Dg::LogByKind(changed);
-  return changed.IsError() && !changed.ErrorValue().IsWarningMsg();
+  return changed.IsError() && !changed.ToUnit().ErrorValue().IsWarningMsg();
 }
 
-/// One copy of the save, as a reader finds it.
-struct Copy {
-  bool Exists = false;
-  /// The first thing wrong with it; empty if it is whole.
-  std::string Damage;
-  /// What can be read of it.
-  KeyVals Entries;
-  /// How many of its entries read as their record.
-  int Records = 0;
-
-  bool IsWhole() const { return Exists && Damage.empty(); }
-  bool Holds(const std::string& key) const { return Entries.contains(key); }
-};
-
-bool ReadsAsRecord(const Option<EncryptMd::EncParamDto>& cipher, const std::string& key, const std::string& value) {
+bool ReadsAsRecord(const std::string& key, const std::string& value) {
+  static const Option<EncryptMd::EncParamDto> cipher = Params::GetEncParamDtoOp(
+      Params::IsEnc, Params::KeySz, Params::BlockSz, Params::IterCnt, Params::Pass, Params::Salt);
   const Result<std::string> json = cipher.IsSome() ? EncryptMd::Decrypt(cipher.SomeValue(), value) : value;
   return json.IsOk() && StoredKindTyp::Reads(key, json.ResultValue());
 }
 
-Copy Inspect(const PathMd::Path& path, const std::string& title) {
-  Copy copy;
-  if (!FileMd::Exists(path)) return copy;
-  copy.Exists = true;
-  const Result<Lines> lines = FileMd::ReadAllLines(path);
-  if (lines.IsError()) {
-    copy.Damage = EMsgMd::Value(lines.ErrorValue());
-    return copy;
-  }
-  const Result<KeyVals> entries = KeyValueMd::ToKeyVals(DataMd::Separator, lines.ResultValue());
-  if (entries.IsError()) copy.Damage = EMsgMd::Value(entries.ErrorValue());
-  copy.Entries =
-      entries.IsOk() ? entries.ResultValue() : KeyValueMd::ReadableKeyVals(DataMd::Separator, lines.ResultValue());
-  const Option<EncryptMd::EncParamDto> cipher = Params::Context().EncParamDtoOp;
-  for (const auto& [key, value] : copy.Entries) {
-    if (key == title) continue;
-    if (ReadsAsRecord(cipher, key, value)) {
-      ++copy.Records;
-    } else if (copy.Damage.empty()) {
-      copy.Damage = "the record under " + Quote(key) + " does not read as its kind";
-    }
-  }
-  if (copy.Damage.empty() && !copy.Entries.empty() && !copy.Holds(title)) copy.Damage = "it holds no title entry";
-  return copy;
+Copy Judge(const Result<std::string>& text, const std::string& title) {
+  if (text.IsError()) return SaveCopies::Unreadable(EMsgMd::Value(text.ErrorValue()));
+  return SaveCopies::Judge(FileMd::SplitLines(text.ResultValue()), title, ReadsAsRecord);
 }
 
-/// Why the save, which reads, is not a later save of the backup's game: a save keeps every key of the one before.
-std::string Lacks(const Copy& save, const Copy& backup) {
-  for (const auto& [key, value] : backup.Entries) {
-    if (!save.Holds(key))
-      return save.Exists ? Quote(key) + " is missing, which the save before holds" : "it is missing";
+bool IsThere(const PathMd::Path& path) {
+  std::error_code error;
+  return std::filesystem::symlink_status(path.Value, error).type() != std::filesystem::file_type::not_found;
+}
+
+Copy Look(const PathMd::Path& path, const std::string& title) {
+  return IsThere(path) ? Judge(FileMd::Read(path), title) : Copy{};
+}
+
+/// Keeps a copy of the save under a name of its own, and says what became of the names and copies beside it.
+void SetAside(const PathMd::Path& path, const PathMd::Path& save) {
+  const Result<disk::SetAsideCopy> kept = FileMd::SetAside(path, save, SaveCopies::MostSetAside);
+  if (Failed(kept) || kept.IsError()) return;
+  const disk::SetAsideCopy& copy = kept.ResultValue();
+  for (const std::string& taken : copy.skipped) {
+    Dg::LogError("Error: SaveFile.SetAside: " + Quote(taken) + " is taken by something else, and is passed over");
   }
-  return "";
+  if (copy.made) Dg::Log("SaveFile.SetAside: " + Quote(path.Value) + " is kept as " + Quote(copy.path));
+  for (const std::string& dropped : copy.dropped) {
+    Dg::LogError(fmt::format("Error: SaveFile.SetAside: {} is removed, as the oldest of more than {} set-aside copies",
+                             Quote(dropped), SaveCopies::MostSetAside));
+  }
+}
+
+/// Before a save point replaces the file: the save before becomes the backup, and anything else is set aside.
+void Prepare(const PathMd::Path& path) {
+  if (!IsThere(path)) return;
+  const Result<std::string> text = FileMd::Read(path);
+  const std::string running = CacheMd::ReadValue(Params::Title).ValueOr("");
+  const SaveCopies::Before before = text.IsOk() && !written.empty() && text.ResultValue() == written
+                                        ? SaveCopies::Before::KeepAsBackup
+                                        : SaveCopies::AtSavePoint(Judge(text, Params::Title), running);
+  switch (before) {
+    case SaveCopies::Before::KeepAsBackup:
+      // The save is written all the same.
+      if (const auto kept = FileMd::KeepAsBackup(path); kept.IsError()) {
+        const Result<Unit> warning =
+            CreateWarnMsg("SaveFile", "Write", "the save before is not kept: " + EMsgMd::Value(kept.ErrorValue()));
+        Dg::LogByKind(warning);
+      }
+      return;
+    case SaveCopies::Before::SetAside: return SetAside(path, path);
+    case SaveCopies::Before::Replace: return;
+  }
+}
+
+void Reset() {
+  choice = {};
+  carried.clear();
 }
 
 }  // namespace
@@ -93,7 +113,10 @@ void Write(const PathOp& pathOp) {
     lastWriteFailed = true;
     return;
   }
-  lastWriteFailed = Failed(DataMd::WriteCacheToFile(pathOp.SomeValue(), true));
+  const PathMd::Path& path = pathOp.SomeValue();
+  Prepare(path);
+  lastWriteFailed = Failed(DataMd::WriteCacheToFile(path, true));
+  written = lastWriteFailed ? "" : FileMd::Read(path).ValueOr("");
 }
 
 void Read(const PathOp& pathOp) {
@@ -101,56 +124,56 @@ void Read(const PathOp& pathOp) {
 }
 
 Found Check(const PathOp& pathOp, const std::string& title) {
-  choice = Choice::AsItStands;
-  readable.clear();
+  Reset();
   if (pathOp.IsNone()) return {};
   const PathMd::Path& path = pathOp.SomeValue();
-  const Copy save = Inspect(path, title);
-  const Copy backup = Inspect(FileMd::BackupOf(path), title);
-  // A backup of another game is never gone back to. Only a damaged disk gives one: New Game leaves none. A title
-  // cut short is the same title.
-  const bool canGoBack = backup.IsWhole() && backup.Holds(title) &&
-                         (!save.Holds(title) || backup.Entries.at(title).starts_with(save.Entries.at(title)));
-  const std::string damage = !save.Damage.empty() ? save.Damage : canGoBack ? Lacks(save, backup) : "";
-  if (damage.empty()) return {save.Holds(title), ""};
-
-  if (canGoBack && !Failed(FileMd::GoBack(path))) {
-    choice = Choice::WentBack;
-    return {true, "the save is damaged, and the game goes on from the one before: " + damage};
-  }
-  if (save.Exists) Failed(FileMd::KeepDamaged(path));
-  if (save.Records == 0) return {false, "the save is damaged, and cannot be continued: " + damage};
-  choice = Choice::Healing;
-  readable = save.Entries;
-  return {true, "the save is damaged, and the game goes on from what can be read of it: " + damage};
+  const Copy save = Look(path, title);
+  const Copy backup = Look(FileMd::BackupOf(path), title);
+  choice = SaveCopies::Choose(save, backup, title);
+  if (choice.setAsideSave) SetAside(path, path);
+  if (choice.setAsideBackup) SetAside(FileMd::BackupOf(path), path);
+  return {choice.from != SaveCopies::Choice::From::Nothing, choice.line, !save.title.empty()};
 }
 
 void Continue(const PathOp& pathOp, const std::string& title, const std::string& startTime) {
-  switch (std::exchange(choice, Choice::AsItStands)) {
-    case Choice::AsItStands: return Read(pathOp);
-    case Choice::WentBack:
-      // Nothing of another save stays beside it.
-      DataMd::DeleteCache();
-      return Read(pathOp);
-    case Choice::Healing:
-      for (const auto& [key, value] : std::exchange(readable, {})) Dg::LogIfError(CacheMd::WriteKeyVal(key, value));
-      // Without it, no save point would write the healed game.
-      if (!CacheMd::ContainsKey(title)) Dg::LogIfError(CacheMd::WriteKeyVal(title, startTime));
-      return;
+  const SaveCopies::Choice taken = std::exchange(choice, {});
+  if (taken.from == SaveCopies::Choice::From::Nothing || taken.from == SaveCopies::Choice::From::Save) {
+    return Read(pathOp);
   }
+  // Nothing of another save stays beside it.
+  DataMd::DeleteCache();
+  for (const auto& [key, value] : taken.entries) Dg::LogIfError(CacheMd::WriteKeyVal(key, value));
+  // Without it, no save point would write the healed game.
+  if (!CacheMd::ContainsKey(title)) Dg::LogIfError(CacheMd::WriteKeyVal(title, startTime));
+  carried = taken.unread;
 }
 
 void Erase(const PathOp& pathOp) {
-  choice = Choice::AsItStands;
-  readable.clear();
+  const std::string offered = CacheMd::ReadValue(Params::Title).ValueOr(choice.title);
+  Reset();
+  written.clear();
+  if (pathOp.IsSome()) {
+    for (const PathMd::Path& copy : {pathOp.SomeValue(), FileMd::BackupOf(pathOp.SomeValue())}) {
+      if (!SaveCopies::MayRemove(Look(copy, Params::Title), offered)) SetAside(copy, pathOp.SomeValue());
+    }
+  }
   lastWriteFailed = Dg::LogIfError(DataMd::DeleteAllContents(pathOp));
+}
+
+void DropWhatNothingKeeps(const std::function<bool(const std::string& key)>& isKept, std::string_view who) {
+  for (const std::string& key : std::exchange(carried, {})) {
+    if (isKept(key) || !CacheMd::ContainsKey(key)) continue;
+    Dg::LogIfError(CacheMd::DeleteKey(key));
+    Dg::LogError(fmt::format("Error: {}.Start: the save held {}, which nothing in the game keeps, and it is dropped",
+                             who, Quote(key)));
+  }
 }
 
 void Forget() {
   DataMd::DeleteCache();
   lastWriteFailed = false;
-  choice = Choice::AsItStands;
-  readable.clear();
+  written.clear();
+  Reset();
 }
 
 }  // namespace tessavel::SaveFile

@@ -1,9 +1,12 @@
 #pragma once
 
+#include <functional>
+
 #include "core/option.h"
 #include "store/path.h"
 
-/// The game's reads and writes of the save file. Each failure is an error line; with no path, nothing happens.
+/// The game's reads and writes of the save file, and of the copies beside it, as game/flow/save_copies.h decides.
+/// Each failure is an error line; with no path, nothing happens.
 namespace tessavel::SaveFile {
 
 using PathOp = Option<PathMd::Path>;
@@ -11,7 +14,8 @@ using PathOp = Option<PathMd::Path>;
 /// The path that the level table names. A refusal is logged as the message record.
 PathOp LevelPath();
 
-/// Replaces the file with the whole store.
+/// Replaces the file with the whole store. The file that it replaces becomes the backup where it is a whole save of
+/// the running game; where it holds anything else, it is set aside first.
 void Write(const PathOp& pathOp);
 
 /// Merges the file into the store, unless the last write failed: the file is then older, and would undo progress.
@@ -23,22 +27,27 @@ struct Found {
   bool HasGame = false;
   /// Why the save is not used as it stands, and what is done instead; empty if it is.
   std::string Damage;
+  /// Whether the save holds the title entry `title`, whether or not it can be continued.
+  bool HoldsTitle = false;
 };
 
-/// Checks the save whole before the menu offers it: every line an entry, every record readable as its kind under its
-/// own name, the title entry `title` there, and each key that the backup of the same game holds. A save that fails is
-/// kept as damaged. If the backup passes, the game goes on from it, whole; otherwise from what of the save can be
-/// read, if any record of it can.
+/// Judges the save and its backup before the menu offers Continue, chooses what Continue takes, and sets aside every
+/// copy that holds something which a later write would otherwise replace unseen.
 Found Check(const PathOp& pathOp, const std::string& title);
 
-/// Continue: merges what Check chose into the store, as Read does. From a damaged save, only its entries that can be
-/// told apart, and the title entry `title` with `startTime` if it had none.
+/// Continue: merges what Check chose into the store. The save as it stands is merged as Read does; anything else goes
+/// into the emptied store, with the title entry `title` at `startTime` if it had none.
 void Continue(const PathOp& pathOp, const std::string& title, const std::string& startTime);
 
-/// Empties the store and the file, and leaves nothing to go back to.
+/// New Game: sets aside every copy that is not a whole save of the game being replaced, then empties the store and
+/// the file, and leaves nothing to go back to.
 void Erase(const PathOp& pathOp);
 
-/// Empties the store and forgets how the last write went, as a new process would.
+/// Once the game scene has started: drops what a damaged save carried into the store under a key that nothing in the
+/// game keeps, with a line that names `who`.
+void DropWhatNothingKeeps(const std::function<bool(const std::string& key)>& isKept, std::string_view who);
+
+/// Empties the store and forgets what was learnt of the copies, as a new process would.
 void Forget();
 
 }  // namespace tessavel::SaveFile

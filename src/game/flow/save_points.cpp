@@ -4,6 +4,7 @@
 #include "game/common/scene_parts.h"
 #include "game/flow/save_file.h"
 #include "game/level/constants.h"
+#include "stage/scene_node.h"
 #include "store/cache.h"
 
 namespace tessavel {
@@ -34,6 +35,8 @@ void PersistentDataView::OnFocus(bool focused) {
 void PersistentDataView::OnDisable() { SaveGameInProgress(); }
 
 void PersistentDataSortView::OnStart() {
+  SaveFile::DropWhatNothingKeeps([](const std::string& key) { return SceneNodeMd::FindObjectOfType(true, key).IsOk(); },
+                                 TypeName());
   if (IsSet(panelLoading, *this, "panelLoading")) panelLoading->SetActive(false);
 }
 

@@ -41,7 +41,7 @@ void Load(const std::string& sceneName) { Dg::LogIfError(SceneLoadMd::LoadScene(
 }  // namespace
 
 void SceneLoaderView::NewGameWithConfirm() {
-  if (!_hasSavedGame && !CacheMd::ContainsKey(gameTitle)) return NewGame();
+  if (!_hasSavedGame && !_saveHoldsTitle && !CacheMd::ContainsKey(gameTitle)) return NewGame();
   const auto panel = SceneNodeMd::FindObjectOfType(true, panelConfirmRestart);
   if (panel.IsOk()) return panel.ResultValue()->SetActive(true);
   Dg::LogError(fmt::format("{0} not found. {1}", panelConfirmRestart, ToString(panel.ErrorValue())));
@@ -50,6 +50,7 @@ void SceneLoaderView::NewGameWithConfirm() {
 void SceneLoaderView::NewGame() {
   SaveFile::Erase(SavePath());
   _hasSavedGame = false;
+  _saveHoldsTitle = false;
   Dg::LogIfError(CacheMd::WriteKeyVal(gameTitle, StartTime()));
   _loadAsync();
 }
@@ -85,6 +86,7 @@ void SceneLoaderView::OnStart() {
     const SaveFile::Found found = SaveFile::Check(pathOp, gameTitle);
     if (!found.Damage.empty()) Dg::LogError("Error: SceneLoaderView.Start: " + found.Damage);
     _hasSavedGame = found.HasGame;
+    _saveHoldsTitle = found.HoldsTitle;
   }
   if (!_hasSavedGame) return;
   const auto button = SceneNodeMd::FindObjectOfType<ButtonContinue>(true, "ButtonContinue");

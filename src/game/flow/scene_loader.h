@@ -38,6 +38,8 @@ class SceneLoaderView : public engine::Component {
   std::string panelConfirmRestart = "PanelConfirmRestart";
   /// Whether the menu offers Continue.
   bool _hasSavedGame = false;
+  /// Whether the save holds a game's title entry, though it may not be continued.
+  bool _saveHoldsTitle = false;
 
   SCENE_MEMBERS(SceneLoaderView, Component, gameTitle, mainMenuSceneName, gameSceneName, settingsSceneName,
                 infoSceneName, endingSceneName, panelMenuName, panelLoadingName, panelConfirmRestart,
