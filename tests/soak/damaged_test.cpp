@@ -13,6 +13,7 @@
 #include "store/cache.h"
 #include "support/play/navigator.h"
 #include "support/play/solver.h"
+#include "support/starting_over_line.h"
 
 namespace tessavel::test {
 namespace {
@@ -25,16 +26,11 @@ struct Errors {
 
 /// Damage must never be reported by an exception.
 Errors TakeErrors(Session& session) {
-  // "Error: COMPONENT.Start: KEY cannot be read, and starts over: …"
-  static constexpr std::string_view opening = "Error: ", start = ".Start: ",
-                                    closing = " cannot be read, and starts over";
   Errors errors;
   for (const engine::LogLine& line : session.TakeLog()) {
     Require(line.kind == engine::LogKind::Info || line.kind == engine::LogKind::Error, "logged: " + line.text);
     errors.any |= line.IsError();
-    const std::size_t key = line.text.find(start), end = line.text.find(closing);
-    if (line.text.starts_with(opening) && key != std::string::npos && end != std::string::npos && key < end)
-      errors.startingOver.insert(line.text.substr(key + start.size(), end - key - start.size()));
+    if (const auto startingOver = ReadStartingOver(line.text)) errors.startingOver.insert(startingOver->key);
   }
   return errors;
 }

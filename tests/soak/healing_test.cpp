@@ -15,6 +15,7 @@
 #include "soak/moments.h"
 #include "store/cache.h"
 #include "support/play/solver.h"
+#include "support/starting_over_line.h"
 
 namespace tessavel::test {
 namespace {
@@ -101,8 +102,7 @@ TEST(Soak, ADamagedRecordIsLoggedOnceAndTheGameIsStillWon) {
       int lines = 0;
       for (const engine::LogLine& line : session.TakeLog()) {
         if (!line.IsError()) continue;
-        Require(line.text.find(key + " cannot be read, and starts over") != std::string::npos,
-                "logged an error: " + line.text);
+        Require(IsStartingOver(line.text, key), "logged an error: " + line.text);
         ++lines;
       }
       // A record that starts over is written anew and whole; one that has not been read yet is still as damaged,

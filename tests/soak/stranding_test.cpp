@@ -28,6 +28,7 @@
 #include "stage/ui/button.h"
 #include "support/play/navigator.h"
 #include "support/play/solver.h"
+#include "support/starting_over_line.h"
 
 namespace tessavel::test {
 namespace {
@@ -295,9 +296,8 @@ void PlayDamaged(const Survey& survey, const Stage& stage, const std::string& ki
     std::set<std::string> silent = keys;
     for (const engine::LogLine& line : session.TakeLog()) {
       if (!line.IsError()) continue;
-      const auto key = std::ranges::find_if(silent, [&](const std::string& key) {
-        return line.text.find(" " + key + " cannot be read, and starts over") != std::string::npos;
-      });
+      const auto key =
+          std::ranges::find_if(silent, [&](const std::string& key) { return IsStartingOver(line.text, key); });
       Require(key != silent.end(), "logged an error: " + line.text);
       silent.erase(key);
     }
