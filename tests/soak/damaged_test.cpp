@@ -104,11 +104,12 @@ TEST(Soak, ADamagedSaveOpensNothingAndNewGameStillWorks) {
     return StoreWithoutDate();
   }();
 
-  RunCases({10'000, 14}, [&](int number, std::mt19937& random) {
+  const Figures figures = RunCases({10'000, 14}, [&](int number, std::mt19937& random) {
     const std::string& sound = AnyOf(moments, random).save;
     const DamagedSave save = Damage(sound, number, random);
     try {
       const Diagnosis diagnosis = Diagnose(save.text);
+      if (!diagnosis.has_entries || !diagnosis.unreadable.empty()) Tally("saves were damaged as a reader can tell");
       const SavedGame game(save.text);
       Session session({.data = game.Path()});
       const bool logged = TakeErrors(session).any;
@@ -126,6 +127,8 @@ TEST(Soak, ADamagedSaveOpensNothingAndNewGameStillWorks) {
       throw Failure(save.damage + "\n  " + failure.what());
     }
   });
+  // Cuts, flipped bits, doubled lines and swapped values are seen in the file itself; that is most of the kinds.
+  figures.RequireAtLeast("saves were damaged as a reader can tell", figures["cases passed"] / 3);
 }
 
 }  // namespace
