@@ -3,6 +3,8 @@
 #include <boost/describe/enumerators.hpp>
 #include <boost/mp11/algorithm.hpp>
 #include <map>
+#include <ranges>
+#include <stdexcept>
 
 #include "escape/camera/camera_model.h"
 #include "escape/counters/activatable.h"
@@ -38,40 +40,55 @@ bool ReadsAs(std::string_view key, std::string_view json) {
   return record.IsOk() && record.ResultValue().Name == key;
 }
 
-std::map<std::string, Reader, std::less<>> MakeReaders() {
-  std::map<std::string, Reader, std::less<>> readers = {
-      {"Activatable", ReadsAs<ActivatableMd::ActivatableDto>},
-      {"Inactivatable", ReadsAs<ActivatableMd::ActivatableDto>},
-      {"ActivatableParent", ReadsAs<ActivatableParentMd::ActivatableParentDto>},
-      {"ActivatableParentLock", ReadsAs<ActivatableParentMd::ActivatableParentDto>},
-      {"Button", ReadsAs<ButtonMd::ButtonDto>},
-      {"ButtonCounter", ReadsAs<ButtonCounterMd::ButtonCounterDto>},
-      {"ButtonItem", ReadsAs<ButtonItemMd::ButtonItemDto>},
-      {"ButtonKey", ReadsAs<ButtonKeyMd::ButtonKeyDto>},
-      {"Camera", ReadsAs<CameraMd::CameraDto>},
-      {"DiskCounter", ReadsAs<DiskCounterMd::DiskCounterDto>},
-      {"Image", ReadsAs<ImageMd::ImageDto>},
-      {"ItemHolder", ReadsAs<ItemHolderMd::ItemHolderDto>},
-      {"LockHolder", ReadsAs<LockHolderMd::LockHolderDto>},
-      {"PassLockHolder", ReadsAs<LockHolderMd::LockHolderDto>},
-      {"PartCombiner", ReadsAs<PartCombinerMd::PartCombinerDto>},
-      {"PassHolder", ReadsAs<PassHolderMd::PassHolderDto>},
-      {"PieceCounter", ReadsAs<PieceCounterMd::PieceCounterDto>},
-      {"TextHolder", ReadsAs<TextHolderMd::TextHolderDto>},
-  };
-  for (const std::string_view panel : {"ButtonCounterParent", "DiskCounterParent", "KeyParent", "PieceCounterParent"}) {
-    readers.emplace(panel, ReadsAs<InputableParentMd::InputableParentDto>);
-  }
-  for (const std::string_view kind : DoorPanelTraits::TypeNames)
-    readers.emplace(kind, ReadsAs<DoorPanelMd::DoorPanelDto>);
-  for (const std::string_view kind : DrawerTraits::TypeNames) readers.emplace(kind, ReadsAs<DrawerMd::DrawerDto>);
-  for (const OpenableParentTyp::Kind& kind : OpenableParentTyp::Kinds) {
-    readers.emplace(kind.Name, ReadsAs<OpenableParentMd::OpenableParentDto>);
-  }
+NameMd::TypeNames Listed(std::ranges::input_range auto&& kinds) { return {std::begin(kinds), std::end(kinds)}; }
+
+/// The kinds that a record is stored under: those that its module lists, or else the one that its name gives ("Camera"
+/// for CameraDto), as its Create takes it.
+template <class Dto>
+NameMd::TypeNames KindsOf(std::type_identity<Dto>) {
+  return {NameMd::TypeToString(Dto{})};
+}
+
+template <class Dto>
+using Of = std::type_identity<Dto>;
+
+NameMd::TypeNames KindsOf(Of<ActivatableMd::ActivatableDto>) { return ActivatableMd::Kinds; }
+NameMd::TypeNames KindsOf(Of<ActivatableParentMd::ActivatableParentDto>) { return ActivatableParentMd::Kinds; }
+NameMd::TypeNames KindsOf(Of<InputableParentMd::InputableParentDto>) { return InputableParentMd::Kinds; }
+NameMd::TypeNames KindsOf(Of<LockHolderMd::LockHolderDto>) { return LockHolderMd::Kinds; }
+NameMd::TypeNames KindsOf(Of<DoorPanelMd::DoorPanelDto>) { return Listed(DoorPanelTraits::TypeNames); }
+NameMd::TypeNames KindsOf(Of<DrawerMd::DrawerDto>) { return Listed(DrawerTraits::TypeNames); }
+NameMd::TypeNames KindsOf(Of<OpenableParentMd::OpenableParentDto>) {
+  return Listed(OpenableParentTyp::Kinds | std::views::transform(&OpenableParentTyp::Kind::Name));
+}
+NameMd::TypeNames KindsOf(Of<PartMd::PartDto>) { return Listed(PartItemTyp::PartTypeNames); }
+/// Every kind of thing that the player can carry that is no part.
+NameMd::TypeNames KindsOf(Of<ItemMd::ItemDto>) {
+  NameMd::TypeNames items;
   boost::mp11::mp_for_each<boost::describe::describe_enumerators<PartItemTyp::Kind>>([&](auto kind) {
     const std::string name = PartItemTyp::KindName(kind.value);
-    const bool isPart = std::ranges::count(PartItemTyp::PartTypeNames, name) > 0;
-    readers.emplace(name, isPart ? ReadsAs<PartMd::PartDto> : ReadsAs<ItemMd::ItemDto>);
+    if (std::ranges::count(PartItemTyp::PartTypeNames, name) == 0) items.push_back(name);
+  });
+  return items;
+}
+
+/// Every record that an element keeps in the store.
+using Records =
+    boost::mp11::mp_list<ActivatableMd::ActivatableDto, ActivatableParentMd::ActivatableParentDto, ButtonMd::ButtonDto,
+                         ButtonCounterMd::ButtonCounterDto, ButtonItemMd::ButtonItemDto, ButtonKeyMd::ButtonKeyDto,
+                         CameraMd::CameraDto, DiskCounterMd::DiskCounterDto, DoorPanelMd::DoorPanelDto,
+                         DrawerMd::DrawerDto, ImageMd::ImageDto, InputableParentMd::InputableParentDto, ItemMd::ItemDto,
+                         ItemHolderMd::ItemHolderDto, LockHolderMd::LockHolderDto, OpenableParentMd::OpenableParentDto,
+                         PartMd::PartDto, PartCombinerMd::PartCombinerDto, PassHolderMd::PassHolderDto,
+                         PieceCounterMd::PieceCounterDto, TextHolderMd::TextHolderDto>;
+
+std::map<std::string, Reader, std::less<>> MakeReaders() {
+  std::map<std::string, Reader, std::less<>> readers;
+  boost::mp11::mp_for_each<boost::mp11::mp_transform<Of, Records>>([&](auto record) {
+    using Dto = typename decltype(record)::type;
+    for (const std::string& kind : KindsOf(Of<Dto>{})) {
+      if (!readers.emplace(kind, ReadsAs<Dto>).second) throw std::logic_error("two records are stored as " + kind);
+    }
   });
   return readers;
 }
@@ -83,8 +100,6 @@ Reader ReaderOf(std::string_view key) {
 }
 
 }  // namespace
-
-bool IsKnown(std::string_view key) { return ReaderOf(key) != nullptr; }
 
 bool Reads(std::string_view key, std::string_view json) {
   const Reader reader = ReaderOf(key);

@@ -7,9 +7,6 @@ namespace tessavel::StoredKindTyp {
 
 inline constexpr std::string_view ModuleName = "StoredKindTyp";
 
-/// Whether a record of the key's kind can be stored under it.
-bool IsKnown(std::string_view key);
-
 /// Whether `json` reads as the record of the key's kind, as a load reads it, and is the record of that key.
 bool Reads(std::string_view key, std::string_view json);
 

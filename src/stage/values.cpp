@@ -1,5 +1,7 @@
 #include "stage/values.h"
 
+#include <boost/describe/enum_to_string.hpp>
+
 #include "core/unicode.h"
 #include "store/interval.h"
 
@@ -38,6 +40,14 @@ AxisU Create(const AxisDto& axisDto) {
     case AxisE::Z: return AxisZ{vector};
   }
   Unreachable();
+}
+
+Result<AxisU> Validate(const AxisDto& axisDto) {
+  if (boost::describe::enum_to_string(axisDto.AxisDir, nullptr) == nullptr) {
+    return CreateErrMsg(ModuleName, "Validate",
+                        "AxisDir must be X, Y or Z, not " + std::to_string(static_cast<int>(axisDto.AxisDir)));
+  }
+  return Create(axisDto);
 }
 
 AxisDto Value(const AxisU& axis) {

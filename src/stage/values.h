@@ -118,8 +118,10 @@ using AxisU = std::variant<AxisX, AxisY, AxisZ>;
 
 inline constexpr AxisU DefaultAxis = AxisX{Vec3(0)};
 
-/// Throws on an AxisDir that names no axis.
+/// Throws on an AxisDir that names no axis: a scene field names one of them.
 AxisU Create(const AxisDto& axisDto);
+/// The axis of a stored record, which damage can leave with an AxisDir that names no axis: that is an error.
+Result<AxisU> Validate(const AxisDto& axisDto);
 AxisDto Value(const AxisU& axis);
 Vec3 AxisVec(const AxisU& axis);
 inline AxisU CreateAxisX(Vector3Md::Vector3Dto direction) { return Create({AxisE::X, direction}); }

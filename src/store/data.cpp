@@ -45,14 +45,6 @@ Result<std::string> GetValue(const Option<Path>& pathOp, std::string_view key) {
   return KeyNotFound("_getValue", key);
 }
 
-std::vector<std::string> Keys(const Option<Path>& pathOp) {
-  KeyVals all = *CacheMd::ReadAllKeyVals();
-  if (pathOp.IsSome()) all.merge(FileMd::ReadAllKeyVals(Separator, pathOp.SomeValue()).ValueOr({}));
-  std::vector<std::string> keys;
-  for (const auto& entry : all) keys.push_back(entry.first);
-  return keys;
-}
-
 Result<Unit> SetValue(const Option<Path>& pathOp, std::string_view key, std::string_view value) {
   if (pathOp.IsSome()) return FileMd::WriteKeyVal(Separator, pathOp.SomeValue(), key, value);
   return CacheMd::WriteKeyVal(key, std::string(value));

@@ -35,9 +35,6 @@ ViewAction<Args...> GetNoView() {
 
 bool ContainsKey(const Option<Path>& pathOp, std::string_view key);
 Result<std::string> GetValue(const Option<Path>& pathOp, std::string_view key);
-/// The keys of the in-memory store and, with a path, of that file, sorted and each once. A file that cannot be read
-/// adds none.
-std::vector<std::string> Keys(const Option<Path>& pathOp);
 Result<Unit> SetValue(const Option<Path>& pathOp, std::string_view key, std::string_view value);
 /// Whether there was an entry. One that is in both places loses only its in-memory copy.
 Result<bool> DeleteKey(const Option<Path>& pathOp, std::string_view key);

@@ -1,6 +1,5 @@
 #include "store/encrypt.h"
 
-#include <mutex>
 #include <optional>
 
 #include "core/unicode.h"
@@ -51,9 +50,7 @@ Result<Secret> _deriveSecret(const EncArgs& args) {
 /// same settings. So the last secret is kept with the exact settings that it came from; any other settings derive
 /// afresh, and a failure is never kept.
 Result<Secret> _generateKeyFromPassword(const EncArgs& args) {
-  static std::mutex guard;
   static std::optional<std::pair<EncArgs, Secret>> last;
-  const std::scoped_lock lock(guard);
   if (last && last->first == args) return last->second;
   TRY_LET(secret, _deriveSecret(args));
   last.emplace(args, secret);

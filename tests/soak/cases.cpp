@@ -79,9 +79,20 @@ void RunWorkers(int workers, int count, int full, const Case& play) {
 
 }  // namespace
 
-void RunCases(Length length, const Case& play) {
+int Figures::operator[](std::string_view name) const {
+  const auto count = counts_.find(name);
+  return count == counts_.end() ? 0 : count->second;
+}
+
+void Figures::RequireAtLeast(std::string_view name, int least) const {
+  if (!whole_) return;
+  EXPECT_GE((*this)[name], least) << "the cases fall short in: " << name;
+}
+
+Figures RunCases(Length length, const Case& play) {
   Board& board = *new (&SharedBoard()) Board{};
-  if (const std::string one(Setting("TESSAVEL_SOAK_CASE")); !one.empty()) {
+  const std::string one(Setting("TESSAVEL_SOAK_CASE"));
+  if (!one.empty()) {
     Play(play, std::stoi(one));
   } else if (Setting("TESSAVEL_SOAK") == "full") {
     const int cores = std::clamp<int>(std::thread::hardware_concurrency(), 1, board.playing.size());
@@ -89,10 +100,14 @@ void RunCases(Length length, const Case& play) {
   } else {
     RunWorkers(1, length.brief, length.full, play);  // ctest keeps the other cores busy
   }
+  std::map<std::string, int, std::less<>> counts;
   for (const auto& [name, count] : board.figures) {
-    if (name) fmt::print("{:>12} {}\n", count.load(), name.load());
+    if (!name) continue;
+    fmt::print("{:>12} {}\n", count.load(), name.load());
+    counts.emplace(name.load(), count.load());
   }
   EXPECT_EQ(board.failures, 0);
+  return {std::move(counts), one.empty()};
 }
 
 void Tally(const char* name, int count) {

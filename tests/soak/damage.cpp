@@ -5,7 +5,6 @@
 #include <nlohmann/json.hpp>
 
 #include "escape/locks/lock_status.h"
-#include "escape/stored_kinds.h"
 #include "game/level/constants.h"
 #include "game/level/save_context.h"
 #include "soak/cases.h"
@@ -215,14 +214,15 @@ DamagedSave DamageRecord(const std::string& save, const std::string& key, int ki
     }
   }
   *line = key + DataMd::Separator + value;
-  return {KeyValueMd::JoinLines(lines), fmt::format("{}: {}", key, damage), {key}};
+  return {KeyValueMd::JoinLines(lines), fmt::format("{}: {}", key, damage), {key}, kind % 3 != 0};
 }
 
 DamagedSave DamageRecords(const std::string& save, const std::set<std::string>& keys, int kind, std::mt19937& random) {
-  DamagedSave damaged{save, "", {}};
+  DamagedSave damaged{save, "", {}, true};
   for (const std::string& key : keys) {
     const DamagedSave one = DamageRecord(damaged.text, key, kind, random);
     damaged.text = one.text;
+    damaged.beyond_reading &= one.beyond_reading;
     damaged.damage += (damaged.damage.empty() ? "" : "; ") + one.damage;
     damaged.keys.insert(key);
   }
@@ -234,9 +234,10 @@ bool IsWholeRecord(const std::string& key, const std::string& value) {
   return record.is_object() && record.contains("Name") && record["Name"] == key;
 }
 
-bool ReadsAsItsKind(const std::string& key, const std::string& value) {
-  const Result<std::string> json = EncryptMd::Decrypt(Cipher(), value);
-  return json.IsOk() && StoredKindTyp::Reads(key, json.ResultValue());
+bool StillSaysWhatItSaid(const DamagedSave& save, const std::string& sound, const std::string& key) {
+  if (save.beyond_reading) return false;
+  const Result<std::string> damaged = EncryptMd::Decrypt(Cipher(), ValueIn(save.text, key));
+  return damaged.IsOk() && damaged == EncryptMd::Decrypt(Cipher(), ValueIn(sound, key));
 }
 
 std::vector<std::string> RecordKeys(const std::string& save) {

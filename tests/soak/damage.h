@@ -18,6 +18,8 @@ struct DamagedSave {
   std::string damage;
   /// The keys whose entries were touched.
   std::set<std::string> keys;
+  /// Whether every record that it touched is known to read as none, from how it was damaged: cut short, say.
+  bool beyond_reading = false;
 };
 
 /// Cuts the file short, flips bytes, drops or doubles lines, swaps values between keys, or rewrites a record with wrong
@@ -33,20 +35,22 @@ DamagedSave DamageRecords(const std::string& save, const std::set<std::string>& 
 
 /// Whether the value decrypts to a JSON object that stands under its own name: it has been written whole.
 bool IsWholeRecord(const std::string& key, const std::string& value);
-/// Whether the value decrypts to a record that the game reads as its key's kind: damage there no reader can tell.
-bool ReadsAsItsKind(const std::string& key, const std::string& value);
+/// Whether the record of `key` in the damaged save still decrypts to what it did in `sound`: a flipped bit that the
+/// decoding drops. Any other damage to a record is beyond reading: a cut, a member of the wrong kind, and a flipped bit
+/// that garbles a whole block of the cipher.
+bool StillSaysWhatItSaid(const DamagedSave& save, const std::string& sound, const std::string& key);
 
 /// The keys of a save, but for the mark of a game that can be continued.
 std::vector<std::string> RecordKeys(const std::string& save);
 /// One case for each key of the save of each stage, of which the short form plays `brief`: `play(stage, key, number,
 /// random)`. A stage is anything with a member `save`.
 template <class Stage, class Play>
-void RunForEveryKey(const std::vector<Stage>& stages, int brief, const Play& play) {
+Figures RunForEveryKey(const std::vector<Stage>& stages, int brief, const Play& play) {
   std::vector<std::pair<const Stage*, std::string>> cases;
   for (const Stage& stage : stages) {
     for (const std::string& key : RecordKeys(stage.save)) cases.emplace_back(&stage, key);
   }
-  RunCases({static_cast<int>(cases.size()), brief}, [&](int number, std::mt19937& random) {
+  return RunCases({static_cast<int>(cases.size()), brief}, [&](int number, std::mt19937& random) {
     play(*cases.at(number).first, cases.at(number).second, number, random);
   });
 }

@@ -13,6 +13,7 @@
 #include "store/cache.h"
 #include "support/play/navigator.h"
 #include "support/play/solver.h"
+#include "support/starting_over_line.h"
 
 namespace tessavel::test {
 namespace {
@@ -25,16 +26,11 @@ struct Errors {
 
 /// Damage must never be reported by an exception.
 Errors TakeErrors(Session& session) {
-  // "Error: COMPONENT.Start: KEY cannot be read, and starts over: …"
-  static constexpr std::string_view opening = "Error: ", start = ".Start: ",
-                                    closing = " cannot be read, and starts over";
   Errors errors;
   for (const engine::LogLine& line : session.TakeLog()) {
     Require(line.kind == engine::LogKind::Info || line.kind == engine::LogKind::Error, "logged: " + line.text);
     errors.any |= line.IsError();
-    const std::size_t key = line.text.find(start), end = line.text.find(closing);
-    if (line.text.starts_with(opening) && key != std::string::npos && end != std::string::npos && key < end)
-      errors.startingOver.insert(line.text.substr(key + start.size(), end - key - start.size()));
+    if (const auto startingOver = ReadStartingOver(line.text)) errors.startingOver.insert(startingOver->key);
   }
   return errors;
 }
@@ -108,11 +104,12 @@ TEST(Soak, ADamagedSaveOpensNothingAndNewGameStillWorks) {
     return StoreWithoutDate();
   }();
 
-  RunCases({10'000, 14}, [&](int number, std::mt19937& random) {
+  const Figures figures = RunCases({10'000, 14}, [&](int number, std::mt19937& random) {
     const std::string& sound = AnyOf(moments, random).save;
     const DamagedSave save = Damage(sound, number, random);
     try {
       const Diagnosis diagnosis = Diagnose(save.text);
+      if (!diagnosis.has_entries || !diagnosis.unreadable.empty()) Tally("saves were damaged as a reader can tell");
       const SavedGame game(save.text);
       Session session({.data = game.Path()});
       const bool logged = TakeErrors(session).any;
@@ -130,6 +127,8 @@ TEST(Soak, ADamagedSaveOpensNothingAndNewGameStillWorks) {
       throw Failure(save.damage + "\n  " + failure.what());
     }
   });
+  // Cuts, flipped bits, doubled lines and swapped values are seen in the file itself; that is most of the kinds.
+  figures.RequireAtLeast("saves were damaged as a reader can tell", figures["cases passed"] / 3);
 }
 
 }  // namespace

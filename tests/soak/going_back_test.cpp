@@ -83,28 +83,34 @@ KeyVals ContinueAndTakeStore(Session& session) {
 TEST(Soak, ASaveDamagedAloneGoesBackToTheOneBeforeAndIsWon) {
   const std::vector<Pair> pairs = Pairs();
   ASSERT_GE(pairs.size(), 9U);
-  RunForEveryKey(pairs, 12, [](const Pair& pair, const std::string& key, int number, std::mt19937& random) {
-    const DamagedSave save = DamageRecord(pair.save, key, number, random);
-    try {
-      const TwoSaves game(save.text, pair.before);
-      Session session({.data = game.Path()});
-      const std::vector<std::string> errors = Errors(session);
-      // A flipped bit may leave a record that still reads, though it says something else: no reader can tell.
-      if (ReadsAsItsKind(key, ValueIn(save.text, key))) {
-        Require(errors.empty(), "a save that reads was taken for damaged");
-        return Tally("damaged records still read as their kind");
-      }
-      Require(errors.size() == 1 && errors[0].find("goes on from the one before") != std::string::npos,
-              fmt::format("the menu logged {}", fmt::join(errors, "; ")));
-      Require(IsSetAside(SavePath(game.Path()), save.text), "the damaged save was not kept");
-      // Every record is the one before's, and none of the damaged save stays beside them.
-      Require(ContinueAndTakeStore(session) == Entries(pair.before), "the store is not the save before");
-      Require(Errors(session).empty(), "the game logged an error");
-      Win(session);
-    } catch (const Failure& failure) {
-      throw Failure(pair.name + ", " + save.damage + "\n  " + failure.what());
-    }
-  });
+  const Figures figures =
+      RunForEveryKey(pairs, 12, [](const Pair& pair, const std::string& key, int number, std::mt19937& random) {
+        const DamagedSave save = DamageRecord(pair.save, key, number, random);
+        if (save.beyond_reading) Tally("records were damaged beyond reading");
+        try {
+          const TwoSaves game(save.text, pair.before);
+          Session session({.data = game.Path()});
+          const std::vector<std::string> errors = Errors(session);
+          // A flipped bit that the decoding drops leaves the record as it was.
+          if (StillSaysWhatItSaid(save, pair.save, key)) {
+            Require(errors.empty(), "a save that reads was taken for damaged");
+            return Tally("damaged records still say what they said");
+          }
+          Require(errors.size() == 1 && errors[0].find("goes on from the one before") != std::string::npos,
+                  fmt::format("the menu logged {}", fmt::join(errors, "; ")));
+          Tally("saves went back to the one before");
+          Require(IsSetAside(SavePath(game.Path()), save.text), "the damaged save was not kept");
+          // Every record is the one before's, and none of the damaged save stays beside them.
+          Require(ContinueAndTakeStore(session) == Entries(pair.before), "the store is not the save before");
+          Require(Errors(session).empty(), "the game logged an error");
+          Win(session);
+        } catch (const Failure& failure) {
+          throw Failure(pair.name + ", " + save.damage + "\n  " + failure.what());
+        }
+      });
+  figures.RequireAtLeast("saves went back to the one before",
+                         std::max(figures["records were damaged beyond reading"],
+                                  figures["damaged records still say what they said"] + 1));
 }
 
 std::string OtherPassword(const std::string& save) {
@@ -156,9 +162,10 @@ TEST(Soak, ABrokenSaveIsNeverASilentNewGameAndIsKept) {
   const std::vector<Pair> pairs = Pairs();
   const Pair& pair = pairs.back();
   const std::vector<Broken> broken = Breakages(pair.save);
-  RunCases({static_cast<int>(broken.size()) * 2, 24}, [&](int number, std::mt19937&) {
+  const Figures figures = RunCases({static_cast<int>(broken.size()) * 2, 24}, [&](int number, std::mt19937&) {
     const Broken& file = broken.at(number / 2);
     const bool backup = number % 2 == 0;
+    if (backup) Tally("broken saves had the save before");
     try {
       const TwoSaves game(file.text, backup ? pair.before : "");
       const std::string path = SavePath(game.Path());
@@ -188,11 +195,12 @@ TEST(Soak, ABrokenSaveIsNeverASilentNewGameAndIsKept) {
       NewGame(*session);
       Require(!seen || file.text.empty() || IsSetAside(path, file.text),
               "New Game replaced the broken save, which was not kept");
-      if (!seen) Tally("broken saves were taken as whole");
+      Tally(seen ? "broken saves were seen and kept" : "broken saves were taken as whole");
     } catch (const Failure& failure) {
       throw Failure(fmt::format("{}, {} backup\n  {}", file.damage, backup ? "with" : "without", failure.what()));
     }
   });
+  figures.RequireAtLeast("broken saves were seen and kept", std::max(figures["broken saves had the save before"], 1));
 }
 
 }  // namespace

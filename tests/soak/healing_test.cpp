@@ -15,6 +15,7 @@
 #include "soak/moments.h"
 #include "store/cache.h"
 #include "support/play/solver.h"
+#include "support/starting_over_line.h"
 
 namespace tessavel::test {
 namespace {
@@ -77,49 +78,54 @@ bool MayHaveStarted(Session& session, const std::string& key) {
 std::string StoredValue(const std::string& key) { return CacheMd::ReadValue(key).ValueOr(""); }
 
 TEST(Soak, ADamagedRecordIsLoggedOnceAndTheGameIsStillWon) {
-  RunForEveryKey(Samples(), 15, [](const Sample& sample, const std::string& key, int number, std::mt19937& random) {
-    const DamagedSave save = DamageRecord(sample.save, key, number, random);
-    try {
-      const Diagnosis before = Diagnose(sample.save);
-      const SavedGame game(save.text);
-      const std::string damaged = ValueIn(save.text, key);
-      Session session({.data = game.Path()});
-      // With no save before it to go back to, the menu says that it heals, unless the damaged record still reads as
-      // its kind: then only its element can tell, as it starts.
-      const std::vector<engine::LogLine> menu = session.TakeLog();
-      const auto heals = [](const engine::LogLine& line) {
-        return line.IsError() && line.text.find("goes on from what can be read of it") != std::string::npos;
-      };
-      const bool seen = !ReadsAsItsKind(key, damaged);
-      Require(std::ranges::count_if(menu, &engine::LogLine::IsError) == (seen ? 1 : 0) &&
-                  std::ranges::any_of(menu, heals) == seen,
-              seen ? "the menu did not say that the save heals" : "the menu took a record that reads for damage");
-      if (!seen) Tally("damaged records still read as their kind");
-      Require(session.Find("ButtonContinue").has_value(), "Continue is not offered");
-      Continue(session);
+  const Figures figures =
+      RunForEveryKey(Samples(), 15, [](const Sample& sample, const std::string& key, int number, std::mt19937& random) {
+        const DamagedSave save = DamageRecord(sample.save, key, number, random);
+        if (save.beyond_reading) Tally("records were damaged beyond reading");
+        try {
+          const Diagnosis before = Diagnose(sample.save);
+          const SavedGame game(save.text);
+          const std::string damaged = ValueIn(save.text, key);
+          Session session({.data = game.Path()});
+          // With no save before it to go back to, the menu says that it heals, unless the damage left the record as it
+          // was.
+          const std::vector<engine::LogLine> menu = session.TakeLog();
+          const auto heals = [](const engine::LogLine& line) {
+            return line.IsError() && line.text.find("goes on from what can be read of it") != std::string::npos;
+          };
+          const bool seen = !StillSaysWhatItSaid(save, sample.save, key);
+          Require(std::ranges::count_if(menu, &engine::LogLine::IsError) == (seen ? 1 : 0) &&
+                      std::ranges::any_of(menu, heals) == seen,
+                  seen ? "the menu did not say that the save heals" : "the menu took a record that reads for damage");
+          Tally(seen ? "the menu said that the save heals" : "damaged records still say what they said");
+          Require(session.Find("ButtonContinue").has_value(), "Continue is not offered");
+          Continue(session);
 
-      int lines = 0;
-      for (const engine::LogLine& line : session.TakeLog()) {
-        if (!line.IsError()) continue;
-        Require(line.text.find(key + " cannot be read, and starts over") != std::string::npos,
-                "logged an error: " + line.text);
-        ++lines;
-      }
-      // A record that starts over is written anew and whole; one that has not been read yet is still as damaged,
-      // though a byte that is no UTF-8 may have come back from the file in another form.
-      const std::string stored = StoredValue(key);
-      const bool started = stored != damaged && IsWholeRecord(key, stored);
-      Require(started || !MayHaveStarted(session, key), key + " has started and kept its damaged record");
-      Require(lines == (started ? 1 : 0), fmt::format("{} error lines name {}", lines, key));
-      Tally(started ? "records healed at once" : "records of hidden elements");
+          int lines = 0;
+          for (const engine::LogLine& line : session.TakeLog()) {
+            if (!line.IsError()) continue;
+            Require(IsStartingOver(line.text, key), "logged an error: " + line.text);
+            ++lines;
+          }
+          // A record that starts over is written anew and whole; one that has not been read yet is still as damaged,
+          // though a byte that is no UTF-8 may have come back from the file in another form.
+          const std::string stored = StoredValue(key);
+          const bool started = stored != damaged && IsWholeRecord(key, stored);
+          Require(started || !MayHaveStarted(session, key), key + " has started and kept its damaged record");
+          Require(lines == (started ? 1 : 0), fmt::format("{} error lines name {}", lines, key));
+          Tally(started ? "records healed at once" : "records of hidden elements");
 
-      for (const std::string& lock : OpenLocks()) Require(before.unlocked.contains(lock), lock + " has opened");
-      RequireEachItemOnce();
-      Win(session, started ? std::set<std::string>{} : std::set{key});
-    } catch (const Failure& failure) {
-      throw Failure(sample.name + ", " + save.damage + "\n  " + failure.what());
-    }
-  });
+          for (const std::string& lock : OpenLocks()) Require(before.unlocked.contains(lock), lock + " has opened");
+          RequireEachItemOnce();
+          Win(session, started ? std::set<std::string>{} : std::set{key});
+        } catch (const Failure& failure) {
+          throw Failure(sample.name + ", " + save.damage + "\n  " + failure.what());
+        }
+      });
+  figures.RequireAtLeast("the menu said that the save heals",
+                         std::max(figures["records were damaged beyond reading"],
+                                  figures["damaged records still say what they said"] + 1));
+  figures.RequireAtLeast("records healed at once", 1);
 }
 
 }  // namespace

@@ -65,7 +65,7 @@ std::size_t KillWhileSaving(const std::vector<const std::string*>& saves, const 
 
 TEST(Soak, AKillWhileSavingLeavesTheOldFileOrTheNew) {
   const std::vector<Moment>& moments = Moments();
-  RunCases({1000, 100}, [&](int number, std::mt19937& random) {
+  const Figures figures = RunCases({1000, 100}, [&](int number, std::mt19937& random) {
     // The saves of a game follow each other, as they do in play.
     std::vector<std::size_t> picked(8);
     for (std::size_t& moment : picked) moment = Below(moments.size(), random);
@@ -75,15 +75,19 @@ TEST(Soak, AKillWhileSavingLeavesTheOldFileOrTheNew) {
     const SavedGame game(*saves.front());
     const std::string path = SavePath(game.Path());
 
+    // The file after the write that began as `write`, counted from 0; before the first, the file of the game.
+    const auto written = [&](std::size_t write) { return *saves[write == 0 ? 0 : (write - 1) % saves.size()]; };
     const std::size_t begun = KillWhileSaving(saves, path, random);
     const std::string left = disk::Read(path);
-    const bool is_new = left == *saves[(begun - 1) % saves.size()];
-    Require(is_new || left == *saves[(begun - 2) % saves.size()], "the file is neither the old one nor the new one");
+    const bool is_new = left == written(begun), is_old = left == written(begun - 1);
+    Require(is_new || is_old, "the file is neither the old one nor the new one");
     Tally(is_new ? "kills left the new file" : "kills left the old file");
-    const std::string backup = disk::BackupPath(path);
-    Require(std::ranges::any_of(saves, [&](const std::string* save) { return disk::Read(backup) == *save; }),
-            "the backup is no save");
+    // The .bak is the save before the one left, or that one itself where the kill fell after the old file was linked
+    // as the .bak and before the new one took its name. Two saves in turn may be alike.
+    const std::string backup = disk::BackupPath(path), kept = disk::Read(backup);
     const bool between_renames = std::filesystem::equivalent(path, backup);
+    Require((is_new && kept == written(begun - 1)) || (is_old && kept == written(begun - (between_renames ? 1 : 2))),
+            "the backup is not the save before");
     if (between_renames) Tally("kills fell between the two renames");
     const bool mid_write = std::distance(std::filesystem::directory_iterator(game.Path()), {}) > 2 || between_renames;
     if (mid_write) Tally("kills fell while a file was being written");
@@ -94,6 +98,8 @@ TEST(Soak, AKillWhileSavingLeavesTheOldFileOrTheNew) {
     Continue(session);
     Win(session);
   });
+  figures.RequireAtLeast("kills left the new file", 1);
+  figures.RequireAtLeast("kills left the old file", 1);
 }
 
 /// A copy of the game in a child process, which continues the game on the folder and loses focus that many times.

@@ -28,6 +28,7 @@
 #include "stage/ui/button.h"
 #include "support/play/navigator.h"
 #include "support/play/solver.h"
+#include "support/starting_over_line.h"
 
 namespace tessavel::test {
 namespace {
@@ -283,6 +284,7 @@ std::vector<std::string> Differences(const Sight& was, const Sight& is, const st
 void PlayDamaged(const Survey& survey, const Stage& stage, const std::string& kind, const std::set<std::string>& keys,
                  int number, std::mt19937& random) {
   const DamagedSave save = DamageRecords(stage.save, keys, number, random);
+  if (save.beyond_reading) Tally("records were damaged beyond reading", static_cast<int>(keys.size()));
   try {
     const SavedGame game(save.text);
     Session session({.data = game.Path()});
@@ -295,11 +297,11 @@ void PlayDamaged(const Survey& survey, const Stage& stage, const std::string& ki
     std::set<std::string> silent = keys;
     for (const engine::LogLine& line : session.TakeLog()) {
       if (!line.IsError()) continue;
-      const auto key = std::ranges::find_if(silent, [&](const std::string& key) {
-        return line.text.find(" " + key + " cannot be read, and starts over") != std::string::npos;
-      });
+      const auto key =
+          std::ranges::find_if(silent, [&](const std::string& key) { return IsStartingOver(line.text, key); });
       Require(key != silent.end(), "logged an error: " + line.text);
       silent.erase(key);
+      Tally("records started over on Continue");
     }
     ClearScreen(session);
     const Sight continued = Look(session);
@@ -314,6 +316,12 @@ void PlayDamaged(const Survey& survey, const Stage& stage, const std::string& ki
   } catch (const Failure& failure) {
     throw Failure(fmt::format("{}, {}: {}\n  {}", stage.name, kind, save.damage, failure.what()));
   }
+}
+
+/// Most of the records that are damaged beyond reading belong to elements that start with the scene.
+void RequireStartsOver(const Figures& figures) {
+  figures.RequireAtLeast("records started over on Continue",
+                         std::max(figures["records were damaged beyond reading"] / 2, 1));
 }
 
 const Survey& TheSurvey() {
@@ -332,17 +340,17 @@ TEST(Soak, RecordsThatBelongTogetherDamagedTogetherStrandNoOne) {
     }
     EXPECT_GT(cases.size(), before) << "no code lock has " << kind;
   }
-  RunCases({static_cast<int>(cases.size()), 12}, [&](int number, std::mt19937& random) {
+  RequireStartsOver(RunCases({static_cast<int>(cases.size()), 12}, [&](int number, std::mt19937& random) {
     const auto& [stage, related] = cases.at(number);
     PlayDamaged(TheSurvey(), *stage, related->first, related->second, number, random);
-  });
+  }));
 }
 
 TEST(Soak, NoRecordDamagedAloneStrandsAnyone) {
-  RunForEveryKey(TheSurvey().stages, 9,
-                 [](const Stage& stage, const std::string& key, int number, std::mt19937& random) {
-                   PlayDamaged(TheSurvey(), stage, "alone", {key}, number, random);
-                 });
+  RequireStartsOver(RunForEveryKey(TheSurvey().stages, 9,
+                                   [](const Stage& stage, const std::string& key, int number, std::mt19937& random) {
+                                     PlayDamaged(TheSurvey(), stage, "alone", {key}, number, random);
+                                   }));
 }
 
 }  // namespace

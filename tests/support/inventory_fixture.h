@@ -9,6 +9,7 @@
 #include "store/cache.h"
 #include "support/results.h"
 #include "support/room_fixture.h"
+#include "support/starting_over.h"
 
 namespace tessavel::test {
 
@@ -71,10 +72,7 @@ class InventoryFixture : public RoomFixture {
     log.Clear();
     Reload();
     std::vector<testing::Matcher<std::string>> lines;
-    for (const auto& [key, component] : keys) {
-      lines.push_back(
-          testing::StartsWith("Error: " + component + ".Start: " + key + " cannot be read, and starts over: "));
-    }
+    for (const auto& [key, component] : keys) lines.push_back(StartsOver(component, key));
     EXPECT_THAT(log.Errors(), testing::UnorderedElementsAreArray(lines));
     log.Clear();
   }

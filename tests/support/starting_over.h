@@ -1,9 +1,12 @@
 #pragma once
 
+#include <gmock/gmock.h>
+
 #include <string>
 #include <vector>
 
 #include "stage/element.h"
+#include "support/starting_over_line.h"
 
 namespace tessavel::test {
 
@@ -22,5 +25,11 @@ struct StartsAfresh {
 };
 
 inline constexpr StartsAfresh Afresh{};
+
+/// Matches the start-over line of `key` from `component`.
+inline testing::Matcher<std::string> StartsOver(const std::string& component, const std::string& key) {
+  return testing::StartsWith(std::string(StartingOverOpening) + component + std::string(StartingOverStart) + key +
+                             std::string(StartingOverClosing));
+}
 
 }  // namespace tessavel::test

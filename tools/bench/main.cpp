@@ -18,6 +18,7 @@
 #include "game/level/constants.h"
 #include "game/level/home_poses.h"
 #include "game/level/save_context.h"
+#include "no_links.h"
 #include "platform/render/renderer.h"
 #include "playtest/script.h"
 #include "store/data.h"
@@ -106,6 +107,12 @@ void MeasureStore() {
   PlayIntoMainRoom(session);
   Report("a save point, flush included", MedianOf(21, [&] { return SecondsOf([&] { session.Blur(); }); }) * 1e3, 10,
          "ms");
+  {
+    // As on a file system without hard links: the save before is copied.
+    const NoLinks refused;
+    Report("a save point where the save before is copied",
+           MedianOf(21, [&] { return SecondsOf([&] { session.Blur(); }); }) * 1e3, 10, "ms");
+  }
 
   const SaveContext context = CheckSaveContext(Params::Context(), "bench", "MeasureStore").ResultValue();
   const auto round_trip = [&] {

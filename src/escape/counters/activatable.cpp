@@ -44,7 +44,7 @@ Result<Activatable> Create(const std::string& nameDto, std::int32_t layerDto, bo
 }
 
 Result<Activatable> Load(const SaveContext& context, const std::string& nameDto) {
-  TRY(NameMd::CheckNames({"Activatable", "Inactivatable"}, nameDto));
+  TRY(NameMd::CheckNames(ActivatableMd::Kinds, nameDto));
   return LoadElement<ActivatableMd::ActivatableDto>(ModuleName, context, nameDto, ActivatableMd::Create);
 }
 

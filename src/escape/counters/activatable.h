@@ -10,6 +10,9 @@ namespace ActivatableMd {
 
 inline constexpr std::string_view ModuleName = "ActivatableMd";
 
+/// The kinds whose records this module keeps: a name begins with one of them.
+inline const NameMd::TypeNames Kinds = {"Activatable", "Inactivatable"};
+
 struct ActivatableDto {
   std::string Name;
   std::int32_t Layer;

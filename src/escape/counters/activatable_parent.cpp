@@ -49,7 +49,7 @@ Result<ActivatableParent> Create(const std::string& nameDto, std::int32_t layerD
 }
 
 Result<ActivatableParent> Load(const SaveContext& context, const std::string& nameDto) {
-  TRY(NameMd::CheckNames({"ActivatableParent", "ActivatableParentLock"}, nameDto));
+  TRY(NameMd::CheckNames(ActivatableParentMd::Kinds, nameDto));
   return LoadElement<ActivatableParentMd::ActivatableParentDto>(ModuleName, context, nameDto,
                                                                 ActivatableParentMd::Create);
 }

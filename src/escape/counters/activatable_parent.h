@@ -12,6 +12,9 @@ namespace ActivatableParentMd {
 
 inline constexpr std::string_view ModuleName = "ActivatableParentMd";
 
+/// The kinds whose records this module keeps: a name begins with one of them.
+inline const NameMd::TypeNames Kinds = {"ActivatableParent", "ActivatableParentLock"};
+
 struct ActivatableParentDto {
   std::string Name;
   std::int32_t Layer;

@@ -59,7 +59,7 @@ Result<InputableParent> Create(const std::string& nameDto, std::int32_t layerDto
 }
 
 Result<InputableParent> Load(const SaveContext& context, const std::string& nameDto) {
-  TRY(NameMd::CheckNames({"ButtonCounterParent", "DiskCounterParent", "PieceCounterParent", "KeyParent"}, nameDto));
+  TRY(NameMd::CheckNames(InputableParentMd::Kinds, nameDto));
   return LoadElement<InputableParentMd::InputableParentDto>(ModuleName, context, nameDto, InputableParentMd::Create);
 }
 

@@ -11,6 +11,9 @@ namespace InputableParentMd {
 
 inline constexpr std::string_view ModuleName = "InputableParentMd";
 
+/// The kinds whose records this module keeps: a name begins with one of them.
+inline const NameMd::TypeNames Kinds = {"ButtonCounterParent", "DiskCounterParent", "PieceCounterParent", "KeyParent"};
+
 struct InputableParentDto {
   std::string Name;
   std::int32_t Layer;

@@ -66,7 +66,7 @@ Result<LockHolder> Create(const std::string& nameDto, const LockStatusMd::LockSt
 }
 
 Result<LockHolder> Load(const SaveContext& context, const std::string& nameDto) {
-  TRY(NameMd::CheckNames({"LockHolder", "PassLockHolder"}, nameDto));
+  TRY(NameMd::CheckNames(LockHolderMd::Kinds, nameDto));
   return LoadElement<LockHolderMd::LockHolderDto>(ModuleName, context, nameDto, LockHolderMd::Create);
 }
 

@@ -15,6 +15,9 @@ namespace LockHolderMd {
 
 inline constexpr std::string_view ModuleName = "LockHolderMd";
 
+/// The kinds whose records this module keeps: a name begins with one of them.
+inline const NameMd::TypeNames Kinds = {"LockHolder", "PassLockHolder"};
+
 struct LockHolderDto {
   std::string Name;
   LockStatusMd::LockStatusDto LockStatus;

@@ -6,10 +6,8 @@ namespace {
 template <class Case>
 Result<OpenStatusU> CreateCase(std::string_view funName, const OpenStatusDto& dto) {
   TRY_LET(parentName, NameMd::CreateNameWithDto(dto.ParentName).WrapErr(ModuleName, funName));
-  // A damaged record can name an axis that does not exist.
-  return Catching(ModuleName, funName, [&]() -> Result<OpenStatusU> {
-    return OpenStatusU(Case{parentName, AxisMd::Create(dto.Axis), dto.Distance});
-  });
+  TRY_LET(axis, AxisMd::Validate(dto.Axis).WrapErr(ModuleName, funName));
+  return OpenStatusU(Case{parentName, axis, dto.Distance});
 }
 
 }  // namespace

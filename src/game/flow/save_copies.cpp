@@ -9,10 +9,10 @@ namespace {
 using Kind = Copy::Kind;
 
 /// Why a save that reads whole is still not a later save of the backup's game: a save keeps every key of the one
-/// before.
+/// before, and a record of it that still reads tells that the key was there.
 std::string Lacks(const Copy& save, const Copy& backup) {
-  if (save.kind != Kind::Whole || backup.kind != Kind::Whole || !OfOneGame(save, backup)) return "";
-  for (const auto& [key, value] : backup.entries) {
+  if (save.kind != Kind::Whole || !OfOneGame(save, backup)) return "";
+  for (const std::string& key : backup.records) {
     if (!save.entries.contains(key)) return Quote(key) + " is missing, which the save before holds";
   }
   return "";

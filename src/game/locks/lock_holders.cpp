@@ -65,19 +65,14 @@ bool StandsOpen(const std::string& lockName) {
          KeepsSolved<CounterParentView>(lockName) || wokenParent || (lamp.IsOk() && !lamp.ResultValue());
 }
 
-/// Whether a switch right below the switch parent that the lock keeps is on. Such a parent turns it on only as its lock
-/// opens, so it tells even where the parent's own record is lost. A lock inside the switch, such as a code lock on a
-/// screen, is not the parent's.
+/// Whether a switch right below the switch parent that keeps the lock is on. Such a parent turns it on only as its lock
+/// opens, so it tells even where the parent's own record is lost.
 bool IsWokenAbove(const Node& lockTf) {
-  if (!lockTf.Name().starts_with("LockHolder_")) return false;
-  for (const Node* above = lockTf.Parent(); above; above = above->Parent()) {
-    if (above->Name().starts_with("Activatable_")) return false;
-    if (!above->Name().starts_with("ActivatableParentLock_")) continue;
-    for (const Node* child : above->Children()) {
-      if (child->Name().starts_with("Activatable_") && IsOn(child->Name())) return true;
-    }
-  }
-  return false;
+  const std::optional<LockedSwitchParent> above = LockedSwitchParentAbove(lockTf);
+  if (!above || &above->Lock->GetNode() != &lockTf) return false;
+  return std::ranges::any_of(above->Parent->Children(), [](const Node* child) {
+    return child->Name().starts_with("Activatable_") && IsOn(child->Name());
+  });
 }
 
 /// A lock that starts over is locked, unless the other records show it open: it never opens by itself, and one whose

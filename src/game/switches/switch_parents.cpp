@@ -17,6 +17,15 @@
 
 namespace tessavel {
 
+std::optional<LockedSwitchParent> LockedSwitchParentAbove(const Node& node) {
+  for (const Node* above = node.Parent(); above; above = above->Parent()) {
+    if (!above->Name().starts_with("ActivatableParentLock_")) continue;
+    const LockHolderView* lock = LockHolderView::GetLockHolderViewInDescendants(*above);
+    return lock ? std::optional(LockedSwitchParent{above, lock}) : std::nullopt;
+  }
+  return std::nullopt;
+}
+
 void ActivatableParentView::OnStart() {
   const ActivatableView* child = FindSwitch();
   if (!child) return;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "game/common/debounced.h"
@@ -10,7 +11,18 @@
 namespace tessavel {
 
 class ActivatableView;
+class LockHolderView;
 class ZoomWorkerView;
+
+/// A switch parent with a lock ("ActivatableParentLock_") and the lock that it keeps, the first lock holder below it.
+/// The parent turns on the switches below it as that lock opens.
+struct LockedSwitchParent {
+  const engine::Node* Parent;
+  const LockHolderView* Lock;
+};
+
+/// The nearest switch parent with a lock above the node, if there is one and it keeps a lock.
+std::optional<LockedSwitchParent> LockedSwitchParentAbove(const engine::Node& node);
 
 /// Toggles the first switch below it on each tap made while zoomed. A zoom receiver on the same node chooses the
 /// target.

@@ -2,14 +2,15 @@
 
 #include "engine/camera.h"
 #include "escape/counters/activatable.h"
-#include "escape/counters/activatable_parent.h"
 #include "escape/locks/lock_holder.h"
 #include "game/camera/zoom_worker.h"
 #include "game/common/scene_parts.h"
 #include "game/common/starting_over.h"
 #include "game/level/constants.h"
 #include "game/level/save_context.h"
+#include "game/locks/lock_holders.h"
 #include "game/panels/keypad.h"
+#include "game/switches/switch_parents.h"
 #include "stage/log.h"
 #include "stage/scene_node.h"
 #include "stage/tree.h"
@@ -31,12 +32,8 @@ void PlayOffSound(const std::string& activateSound, const std::string& inactivat
 /// Whether what turns the switch on has done so, as the other records show: the lock of a switch parent above it
 /// stands open, as that parent turned it on when the lock opened; or a keypad that is replaced by it is solved.
 bool WasTurnedOn(const Node& transform) {
-  const SaveContextDto context = Params::Context();
-  for (const Node* above = transform.Parent(); above; above = above->Parent()) {
-    if (!above->Name().starts_with("ActivatableParent")) continue;
-    const auto parent = ActivatableParentVw::GetParent(context, above->Name());
-    if (parent.IsError() || parent.ResultValue().LockHolderNameOp.IsNone()) continue;
-    return !LockHolderVw::IsLocked(context, parent.ResultValue().LockHolderNameOp.SomeValue().Value).ValueOr(true);
+  if (const std::optional<LockedSwitchParent> above = LockedSwitchParentAbove(transform)) {
+    return !LockHolderVw::IsLocked(Params::Context(), above->Lock->Name()).ValueOr(true);
   }
   return std::ranges::any_of(SceneNodeMd::FindObjectsOfType<KeyParentView>(true), [&](KeyParentView* keypad) {
     return keypad->SwitchName() == transform.Name() && KeyParentView::IsUnlocked(keypad->GetNode());

@@ -248,6 +248,7 @@ TEST_F(InputsTest, ADamagedRecordStartsOverFromTheScene) {
     CacheMd::DeleteAllContents();
     ASSERT_EQ(start(), "Ok");
     const std::string fresh = StoredJson(name);
+    ASSERT_THAT(fresh, HasSubstr(R"("Active":true)")) << name;  // or nothing below would be saved hidden
     const std::string hidden = StringMd::Replace(fresh, R"("Active":true)", R"("Active":false)");
     StoreJson(name, StringMd::Replace(hidden, sound, damaged));
     reasons.clear();

@@ -202,12 +202,6 @@ TEST_F(Openables, ACodeLockedOneOpensOnceItsLockHas) {
               StartsWith("Error: DrawerVw.GetLockOpenStatus: Error: OptionMd.ToResult: "));
 }
 
-TEST_F(Openables, AnAxisThatDoesNotExistFailsTheLoadWithoutAnException) {
-  StoreJson("DrawerLock_01", StringMd::Replace(StoredJson("DrawerLock_01"), R"("AxisDir":1)", R"("AxisDir":7)"));
-  EXPECT_EQ(Outcome(DrawerVw::Close(Encrypted, Get("DrawerLock_01"))),
-            "Error: DrawerVw._close: Error: DrawerMd.Create: Exception: OpenStatusMd._createClosed: unreachable");
-}
-
 TEST_F(Openables, ADamagedRecordFailsItsLoadAndStartsOverClosed) {
   ZoomOn("Desk_01");
   const std::string sound = StoredJson("DrawerLock_01");
@@ -221,10 +215,14 @@ TEST_F(Openables, ADamagedRecordFailsItsLoadAndStartsOverClosed) {
        "OpenStatusMd.Create: OpenStatus must be Slided, Rotated or Closed."},
       {R"(Desk_01","Axis)", R"(Desk","Axis)",
        "OpenStatusMd._createClosed: Error: NameMd.CreateNameWithDto: Desk does not contain a type name"},
+      // A damaged record can hold any axis, one that names none too.
+      {R"("AxisDir":1)", R"("AxisDir":7)",
+       "OpenStatusMd._createClosed: Error: AxisMd.Validate: AxisDir must be X, Y or Z, not 7"},
   };
   Node& drawer = Get("DrawerLock_01");
   for (const auto& [from, to, why] : cases) {
     const std::string json = StringMd::Replace(sound, from, to);
+    ASSERT_NE(json, sound) << from;
     const std::string error = "Error: DrawerMd.Create: Error: " + why;
     StoreJson(drawer.Name(), json);
     EXPECT_EQ(Outcome(DrawerVw::OpenOrClose(Encrypted, "Camera_01", drawer, Back, 1)),

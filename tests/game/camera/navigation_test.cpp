@@ -5,6 +5,7 @@
 #include "game/level/home_poses.h"
 #include "store/cache.h"
 #include "support/room_fixture.h"
+#include "support/starting_over.h"
 
 namespace tessavel::test {
 namespace {
@@ -121,8 +122,7 @@ TEST_F(Navigation, ACameraThatStartsOverShowsTheButtonsOfHome) {
     }
     ASSERT_EQ(log.Errors().size(), damaged.size());  // and none from switching the buttons
     for (std::size_t i = 0; i < damaged.size(); ++i) {
-      EXPECT_THAT(log.Errors()[i], testing::StartsWith("Error: " + components.at(damaged[i]) + ".Start: " + damaged[i] +
-                                                       " cannot be read, and starts over: "));
+      EXPECT_THAT(log.Errors()[i], StartsOver(components.at(damaged[i]), damaged[i]));
     }
     log.Clear();
     if (IsShown("Button_Home")) TapAndWait("Button_Home");

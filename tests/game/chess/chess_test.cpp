@@ -5,6 +5,7 @@
 #include "store/cache.h"
 #include "store/hash.h"
 #include "support/inventory_fixture.h"
+#include "support/starting_over.h"
 
 namespace tessavel::test {
 namespace {
@@ -108,7 +109,7 @@ TEST_F(Chess, AQueenThatStartsOverStandsWhereTheOtherRecordsSay) {
   EXPECT_EQ(Queen().Parent()->Name(), "PieceCounter_1");
   EXPECT_TRUE(Near(Queen().Position(), {0, 0.5F, 3}, 0.01F));
   EXPECT_TRUE(IsShown("QueenBlack_01"));
-  EXPECT_THAT(log.Errors(), ElementsAre(testing::StartsWith("Error: PieceView.Start: QueenBlack_01 cannot be read")));
+  EXPECT_THAT(log.Errors(), ElementsAre(StartsOver("PieceView", "QueenBlack_01")));
   log.Clear();
 
   TapAndWait("QueenBlack_01");

@@ -3,6 +3,7 @@
 #include "game/level/constants.h"
 #include "game/level/save_context.h"
 #include "game/panels/panel_fixture.h"
+#include "support/starting_over.h"
 
 namespace tessavel::test {
 namespace {
@@ -136,8 +137,7 @@ TEST_F(Keypads, TheSwitchOfASolvedKeypadThatStartsOverShowsAgain) {
   ASSERT_OK(CacheMd::WriteKeyVal("Activatable_Screen", "not a record"));
   Reload();
   EXPECT_TRUE(IsShown("Activatable_Screen"));
-  EXPECT_THAT(log.Errors(), ElementsAre(StartsWith("Error: ActivatableView.Start: Activatable_Screen cannot be read, "
-                                                   "and starts over: ")));
+  EXPECT_THAT(log.Errors(), ElementsAre(StartsOver("ActivatableView", "Activatable_Screen")));
   log.Clear();
 
   // Its lock starts over with it: the keypad, hidden as solved, says that the lock is open.

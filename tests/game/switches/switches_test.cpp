@@ -144,6 +144,12 @@ TEST_F(LockedSwitchParent, ALockThatStartsOverWithItsScreensIsOpenWhereItsKeyIsU
 
   // Where the key's record starts over with the lock, the screens that the lock turned on say that it is open.
   ExpectOpenWhereItsKeyStartsOverWithIt("LockHolder_TV", "KeyDoor_01");
+  // So they do where the switch parent, which starts after the lock, starts over too.
+  RestartWithDamaged({{"LockHolder_TV", "LockHolderView"},
+                      {"KeyDoor_01", "KeyDoorView"},
+                      {"ActivatableParentLock_TV", "ActivatableParentLockView"}});
+  EXPECT_FALSE(LockHolderView::IsLocked(Get<LockHolderView>("LockHolder_TV")));
+  EXPECT_EQ(SwitchesOn(), 3);
 }
 
 TEST_F(LockedSwitchParent, OpensOnceWithTheRightItemAndUsesItUp) {

@@ -9,6 +9,7 @@
 #include "game/panels/counters.h"
 #include "game/panels/keypad.h"
 #include "support/play/navigator.h"
+#include "support/starting_over_line.h"
 
 namespace tessavel::test {
 namespace {
@@ -175,9 +176,8 @@ void Win(Session& session, std::set<std::string> startingOver) {
   Require(session.Scene().Name() == "Ending", "the game did not end");
   for (const engine::LogLine& line : session.TakeLog()) {
     if (!line.IsError()) continue;
-    const auto key = std::ranges::find_if(startingOver, [&](const std::string& key) {
-      return line.text.find(key + " cannot be read, and starts over") != std::string::npos;
-    });
+    const auto key =
+        std::ranges::find_if(startingOver, [&](const std::string& key) { return IsStartingOver(line.text, key); });
     Require(key != startingOver.end(), "logged an error: " + line.text);
     startingOver.erase(key);
   }
