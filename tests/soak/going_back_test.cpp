@@ -203,5 +203,85 @@ TEST(Soak, ABrokenSaveIsNeverASilentNewGameAndIsKept) {
   figures.RequireAtLeast("broken saves were seen and kept", std::max(figures["broken saves had the save before"], 1));
 }
 
+/// A save cut short: at the end of a line, or inside one. The lines before the cut are whole.
+struct Cut {
+  std::string text;
+  std::size_t whole_lines;
+  std::string damage;
+};
+
+Cut CutShort(const std::string& save, bool inside_a_line, std::mt19937& random) {
+  const Lines lines = StringMd::Split(save, "\n");
+  const std::size_t kept = Below(lines.size() - 1, random);
+  std::string text = KeyValueMd::JoinLines({lines.begin(), lines.begin() + kept});
+  if (!inside_a_line) return {text, kept, fmt::format("cut after {} lines", kept)};
+  const std::size_t bytes = 1 + Below(lines[kept].size() - 1, random);
+  return {text + lines[kept].substr(0, bytes), kept, fmt::format("cut {} bytes into line {}", bytes, kept + 1)};
+}
+
+/// The entries of the whole lines of a cut save.
+KeyVals WholeEntries(const std::string& save, const Cut& cut) {
+  Lines lines = StringMd::Split(save, "\n");
+  lines.resize(cut.whole_lines);
+  return Entries(KeyValueMd::JoinLines(lines));
+}
+
+TEST(Soak, BothCopiesDamagedGoOnFromAllThatEitherStillHoldsAndKeepEveryCopy) {
+  // Every save that the walkthrough writes, with the one before it as the backup.
+  std::vector<Pair> pairs;
+  for (const Moment& moment : Moments()) {
+    const std::string before = SaveBefore(moment);
+    if (!before.empty() && (pairs.empty() || pairs.back().save != moment.save))
+      pairs.push_back({moment.step, moment.save, before});
+  }
+  ASSERT_GE(pairs.size(), 20U);
+  const std::string earlier = CodeLockMoments().front()->save;
+  const Figures figures = RunCases({static_cast<int>(pairs.size()) * 4, 12}, [&](int number, std::mt19937& random) {
+    const Pair& pair = pairs.at(number / 4);
+    const Cut save = CutShort(pair.save, number % 2 == 1, random);
+    const Cut before = CutShort(pair.before, number % 4 >= 2, random);
+    try {
+      const TwoSaves game(save.text, before.text);
+      const std::string path = SavePath(game.Path());
+      // A copy set aside at an earlier damage, which nothing may replace.
+      std::ofstream(path + ".aside-1", std::ios::binary) << earlier;
+      Session session({.data = game.Path()});
+      const std::vector<std::string> errors = Errors(session);
+      Require(errors.size() <= 1, fmt::format("the menu logged {}", fmt::join(errors, "; ")));
+      // What a player holds is every record that either copy still holds whole, the save's first.
+      KeyVals expected = WholeEntries(pair.before, before);
+      for (auto& [key, value] : WholeEntries(pair.save, save)) expected.insert_or_assign(key, value);
+      expected.erase(Params::Title);
+      const bool any_from_backup = std::ranges::any_of(
+          expected, [&](const auto& entry) { return !WholeEntries(pair.save, save).contains(entry.first); });
+      if (expected.empty()) return Tally("cuts left no record whole");
+      Require(session.Find("ButtonContinue").has_value(), "Continue is not offered");
+      for (const std::string* copy : {&save.text, &before.text, &earlier}) {
+        Require(copy->empty() || IsSetAside(path, *copy), "a copy was not kept");
+      }
+      const KeyVals store = ContinueAndTakeStore(session);
+      for (const auto& [key, value] : expected) {
+        Require(store.contains(key) && store.at(key) == value, "the store lost " + key);
+      }
+      if (any_from_backup) Tally("games took records from the backup");
+      for (int save_point = 0; save_point < 2; ++save_point) session.Blur();
+      for (const std::string* copy : {&save.text, &before.text, &earlier}) {
+        Require(copy->empty() || IsSetAside(path, *copy), "a save point replaced a set-aside copy");
+      }
+      Require(disk::Read(disk::BackupPath(path)) != save.text, "the damaged save became the backup");
+      if (number % 8 == 0) {
+        Win(session);
+        Tally("games were won");
+      }
+      Tally("games went on from both copies");
+    } catch (const Failure& failure) {
+      throw Failure(
+          fmt::format("{}: the save {}, the backup {}\n  {}", pair.name, save.damage, before.damage, failure.what()));
+    }
+  });
+  figures.RequireAtLeast("games took records from the backup", 1);
+  figures.RequireAtLeast("games went on from both copies", figures["cases passed"] / 2);
+}
+
 }  // namespace
 }  // namespace tessavel::test

@@ -39,7 +39,7 @@ Choice Heal(const Copy& save, const Copy& backup, const std::string& titleKey, b
   const Copy& other = withBackup ? backup : none;
   for (const Copy* copy : {&save, &other}) {
     for (const auto& [key, value] : copy->entries) {
-      if (copy->records.contains(key)) choice.entries.insert_or_assign(key, value);
+      if (copy->records.contains(key)) choice.entries.emplace(key, value);
     }
   }
   for (const Copy* copy : {&save, &other}) {
@@ -87,8 +87,8 @@ Copy Judge(const Lines& lines, const std::string& titleKey, const Reads& reads) 
 Copy Unreadable(std::string why) { return {.kind = Kind::Unreadable, .damage = std::move(why)}; }
 
 bool OfOneGame(const Copy& save, const Copy& backup) {
-  if (backup.title.empty()) return false;
-  return save.title.empty() || backup.title.starts_with(save.title) || save.title.starts_with(backup.title);
+  if (save.title.empty() || backup.title.empty()) return save.title.empty();
+  return backup.title.starts_with(save.title) || save.title.starts_with(backup.title);
 }
 
 Choice Choose(const Copy& save, const Copy& backup, const std::string& titleKey) {

@@ -45,7 +45,8 @@ Copy Judge(const Lines& lines, const std::string& titleKey, const Reads& reads);
 Copy Unreadable(std::string why);
 
 /// Whether the two copies may be of one game: both hold its title, or the save has lost its own. A title cut short is
-/// the same title.
+/// the same title. A save point makes the backup only from a whole save of the game that it writes, so a backup
+/// beside a save without a title is taken for the save before it, whether or not it still holds its own.
 bool OfOneGame(const Copy& save, const Copy& backup);
 
 /// What the menu does with the save and its backup.

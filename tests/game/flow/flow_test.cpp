@@ -99,11 +99,12 @@ class Flow : public GameFixture {
     Launch();
   }
 
-  /// A game of two notes with two saves: the backup holds "a1" and "b1", the save "a2" and "b1".
-  void PlayTwoSavesOfTwoNotes() {
+  /// A game of three notes with two saves: the backup holds "a1", "b1" and "c1", the save "a2", "b1" and "c1".
+  void PlayTwoSavesOfThreeNotes() {
     Play("ButtonNewGame");
     Note("a1", "TextHolder_A");
     Note("b1", "TextHolder_B");
+    Note("c1", "TextHolder_C");
     GetEngine().SetFocus(false);
     Note("a2", "TextHolder_A");
     GetEngine().Shutdown();
@@ -325,9 +326,9 @@ TEST_F(Flow, BothCopiesDamagedGoOnFromAllThatEitherStillHoldsAndBothAreKept) {
   for (const bool emptied : {false, true}) {
     for (const auto& entry : std::filesystem::directory_iterator(Params::BasePath())) std::filesystem::remove(entry);
     Launch();
-    PlayTwoSavesOfTwoNotes();
-    // The save cut inside its first record, or emptied; the backup cut ten bytes into its last line.
-    const std::string save = emptied ? "" : CutInto(Saved(), "TextHolder_A", 20);
+    PlayTwoSavesOfThreeNotes();
+    // The save cut inside its second record, or emptied; the backup cut ten bytes into its last line.
+    const std::string save = emptied ? "" : CutInto(Saved(), "TextHolder_B", 20);
     const std::string before = Saved(Backup());
     const std::string cutBefore = before.substr(0, before.rfind('\n', before.size() - 2) + 11);
     Damage(save);
@@ -341,8 +342,9 @@ TEST_F(Flow, BothCopiesDamagedGoOnFromAllThatEitherStillHoldsAndBothAreKept) {
     if (!emptied) kept.push_back(save);
     EXPECT_THAT(SetAside(), testing::UnorderedElementsAreArray(kept));
     Play("ButtonContinue");
-    EXPECT_EQ(Noted("TextHolder_A"), "a1") << "what the backup still holds was lost";
-    EXPECT_EQ(Noted("TextHolder_B"), "none");
+    EXPECT_EQ(Noted("TextHolder_A"), emptied ? "a1" : "a2") << "the save's own record gave way to the older one";
+    EXPECT_EQ(Noted("TextHolder_B"), "b1") << "what the backup still holds was lost";
+    EXPECT_EQ(Noted("TextHolder_C"), "none");
     Note("a3", "TextHolder_A");
     GetEngine().SetFocus(false);
     GetEngine().Shutdown();
@@ -456,7 +458,7 @@ TEST_F(Flow, ANameThatCannotBeUsedIsPassedOverAndAWholeBackupIsContinuedFrom) {
 }
 
 TEST_F(Flow, AKeyThatNothingKeepsIsDroppedOnce) {
-  PlayTwoSavesOfTwoNotes();
+  PlayTwoSavesOfThreeNotes();
   std::filesystem::remove(Backup());
   // A damaged key, owned by no element.
   std::string save = Saved();
