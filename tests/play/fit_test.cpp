@@ -1,10 +1,11 @@
 // What holds or encloses another part of the flat keeps it where it shows whole: the parts of a made item inside its
-// body, at every angle of the item card.
+// body, at every angle of the item card, and a part that lifts open hanging from what holds it.
 
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 #include <gmock/gmock.h>
 
+#include <map>
 #include <set>
 
 #include "engine/mesh.h"
@@ -145,6 +146,78 @@ TEST(MadeItems, EveryPartThatLiesInAnotherShowsWithinItFromEveryAngleOfTheCard) 
         if (!proud.empty()) {
           faults.push_back(fmt::format("{}: {} shows outside {} from {} of {} sides", whole, parts[inner], parts[outer],
                                        proud.size(), kSides));
+        }
+      }
+    }
+  }
+  EXPECT_THAT(faults, IsEmpty()) << Listed(faults);
+  EXPECT_GE(checked, 1);
+}
+
+/// Every door panel and drawer that lifts as it opens, such as a picture that slides up its cords, in poses from shut
+/// to open: what holds it shut (its furniture's solids that touch it and rise above it) still shows above it, clear of
+/// it and of all else there, by a few centimetres at least, or it seems to float. The open poses are read in the
+/// finished game.
+TEST(HangingParts, WhatHoldsAPartThatLiftsShowsAboveItInEveryPose) {
+  constexpr float kTouch = 0.006F;  // metres by which what holds a part may stand off it
+  constexpr float kShown = 0.03F;   // metres of it that must show above the part
+  constexpr int kPoses = 8;
+  constexpr int kFine = 64;  // points along each side of what holds it
+  Session session;
+  playtest::ScriptPlayer player(session);
+  for (const playtest::ScriptStep& step : Walkthrough()) player.Play(step);
+  Continue(session);
+  std::map<std::string, engine::Mat4> open;
+  for (Node* part : Openables()) {
+    if (IsOpen(part->Name())) open[part->Name()] = part->WorldMatrix();
+  }
+  session.Restart();
+  NewGame(session);
+  std::vector<std::string> faults;
+  int checked = 0;
+  for (Node* part : Openables()) {
+    if (!open.contains(part->Name())) continue;
+    const engine::Mat4 shut = part->WorldMatrix();
+    if (open.at(part->Name())[3].y - shut[3].y < kTouch) continue;
+    const std::vector<Solid> its = SolidsBelow(*part, [](const Node& node) { return node.WorldMatrix(); });
+    const float top = BoxAround(its).max.y;
+    std::vector<std::size_t> holders;  // among those around it
+    std::vector<Solid> around = SolidsBelow(*part->Parent(), [](const Node& node) { return node.WorldMatrix(); });
+    std::erase_if(around, [&](const Solid& solid) { return solid.node->IsAtOrBelow(*part); });
+    for (std::size_t i = 0; i < around.size(); ++i) {
+      const Solid& solid = around[i];
+      if (BoxAround({solid}).max.y < top + kShown) continue;
+      const auto touches = [&](const Solid& mine) {
+        Solid grown = mine;
+        grown.frame = glm::scale(mine.frame, Vec3(1) + kTouch / Vec3(mine.Half(0), mine.Half(1), mine.Half(2)));
+        return Overlap(grown, solid) > 0;
+      };
+      if (std::ranges::any_of(its, touches)) holders.push_back(i);
+    }
+    if (holders.empty()) continue;
+    ++checked;
+    for (int step = 0; step <= kPoses; ++step) {
+      const float t = static_cast<float>(step) / kPoses;
+      const Vec3 rise = t * (Vec3(open.at(part->Name())[3]) - Vec3(shut[3]));
+      std::vector<Solid> moved = its;
+      for (Solid& solid : moved) solid.frame = glm::translate(engine::Mat4(1), rise) * solid.frame;
+      const float moved_top = top + rise.y;
+      for (const std::size_t holder : holders) {
+        float lowest = std::numeric_limits<float>::max();
+        float highest = std::numeric_limits<float>::lowest();
+        for (const Vec3 point : SurfaceOf(around[holder], kFine)) {
+          if (point.y < moved_top) continue;
+          const auto covers = [&](const Solid& other) { return DepthOf(other, point) > 0; };
+          bool covered = std::ranges::any_of(moved, covers);
+          for (std::size_t i = 0; i < around.size() && !covered; ++i) covered = i != holder && covers(around[i]);
+          if (covered) continue;
+          lowest = std::min(lowest, point.y);
+          highest = std::max(highest, point.y);
+        }
+        if (highest - lowest < kShown) {
+          faults.push_back(fmt::format("{}: what holds it shows {:.0f} mm above it, {:.0f}% of the way open",
+                                       part->Name(), std::max(0.F, highest - lowest) * 1000, t * 100));
+          break;
         }
       }
     }

@@ -45,10 +45,10 @@ float DepthOf(const Solid& solid, Vec3 point) {
 }
 
 /// Points all over the solid's surface.
-std::vector<Vec3> SurfaceOf(const Solid& solid) {
+std::vector<Vec3> SurfaceOf(const Solid& solid, int steps) {
   std::vector<Vec3> points;
-  constexpr int kSteps = 8;
-  const auto share = [](int i) { return -1 + 2 * static_cast<float>(i) / kSteps; };
+  const int kSteps = steps;
+  const auto share = [kSteps](int i) { return -1 + 2 * static_cast<float>(i) / kSteps; };
   switch (solid.kind) {
     case Solid::Kind::Block:
       for (int axis = 0; axis < 3; ++axis) {

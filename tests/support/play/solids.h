@@ -36,8 +36,8 @@ std::optional<Solid> SolidOf(const engine::Shape& shape, const Mat4& world, cons
 /// How deep a point lies inside the solid, in metres; 0 outside.
 float DepthOf(const Solid& solid, Vec3 point);
 
-/// Points all over the solid's surface.
-std::vector<Vec3> SurfaceOf(const Solid& solid);
+/// Points all over the solid's surface, `steps` across each side.
+std::vector<Vec3> SurfaceOf(const Solid& solid, int steps = 8);
 
 /// How deep two boxes cross, along the axis on which they cross least; 0 if they are apart.
 float BoxOverlap(const Solid& a, const Solid& b);
