@@ -1,0 +1,230 @@
+// What holds or encloses another part of the flat keeps it where it shows whole: the parts of a made item inside its
+// body, at every angle of the item card, and a part that lifts open hanging from what holds it.
+
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+#include <gmock/gmock.h>
+
+#include <map>
+#include <set>
+
+#include "engine/mesh.h"
+#include "support/play/navigator.h"
+#include "support/play/solids.h"
+
+namespace tessavel::test {
+namespace {
+
+using testing::IsEmpty;
+
+std::string Listed(const std::vector<std::string>& faults) { return fmt::format("{}", fmt::join(faults, "\n")); }
+
+/// Whether the straight line through the point along the direction, both ways, meets the solid.
+bool LineMeets(const Solid& solid, Vec3 point, Vec3 direction) {
+  constexpr float kNone = 1e-9F;
+  const engine::Mat4 to_unit = glm::inverse(solid.frame);
+  const Vec3 p(to_unit * glm::vec4(point, 1));
+  const Vec3 d(to_unit * glm::vec4(direction, 0));
+  float low = -std::numeric_limits<float>::max();
+  float high = std::numeric_limits<float>::max();
+  // Narrows [low, high] to where a t² + b t + c <= 0; false where that is nowhere.
+  const auto within = [&](float a, float b, float c) {
+    if (a < kNone) {
+      if (std::abs(b) < kNone) return c <= 0;
+      const float t = -c / b;
+      (b > 0 ? high : low) = b > 0 ? std::min(high, t) : std::max(low, t);
+      return true;
+    }
+    const float disc = b * b - 4 * a * c;
+    if (disc < 0) return false;
+    const float root = std::sqrt(disc);
+    low = std::max(low, (-b - root) / (2 * a));
+    high = std::min(high, (-b + root) / (2 * a));
+    return true;
+  };
+  // |p + t d| <= 1 along one axis, as (p + t d)² - 1 <= 0.
+  const auto slab = [&](int i) { return within(d[i] * d[i], 2 * p[i] * d[i], p[i] * p[i] - 1); };
+  switch (solid.kind) {
+    case Solid::Kind::Block:
+      if (!slab(0) || !slab(1) || !slab(2)) return false;
+      break;
+    case Solid::Kind::Ball:
+      if (!within(glm::dot(d, d), 2 * glm::dot(p, d), glm::dot(p, p) - 1)) return false;
+      break;
+    case Solid::Kind::Drum:
+      if (!slab(1) || !within(d.x * d.x + d.z * d.z, 2 * (p.x * d.x + p.z * d.z), p.x * p.x + p.z * p.z - 1))
+        return false;
+      break;
+  }
+  return low <= high;
+}
+
+/// The solids of those of the mesh's shapes, in the mesh's own frame, that are found among the other's.
+std::vector<Solid> SolidsShared(const Node& node, const engine::Mesh& mesh, const engine::Mesh& among) {
+  const auto same = [](const engine::Shape& a, const engine::Shape& b) {
+    if (a.geometry.index() != b.geometry.index()) return false;
+    const engine::Bounds one = engine::BoundsOf(a.geometry);
+    const engine::Bounds other = engine::BoundsOf(b.geometry);
+    if (glm::distance(one.min, other.min) + glm::distance(one.max, other.max) > 1e-6F) return false;
+    for (int i = 0; i < 4; ++i) {
+      if (glm::distance(a.transform[i], b.transform[i]) > 1e-5F) return false;
+    }
+    return true;
+  };
+  std::vector<Solid> solids;
+  for (const engine::Shape& shape : mesh.Shapes()) {
+    if (std::ranges::none_of(among.Shapes(), [&](const engine::Shape& other) { return same(shape, other); })) continue;
+    if (auto solid = SolidOf(shape, engine::Mat4(1), node)) solids.push_back(*solid);
+  }
+  return solids;
+}
+
+engine::Bounds BoxAround(const std::vector<Solid>& solids) {
+  engine::Bounds box;
+  for (const Solid& solid : solids) {
+    for (const Vec3 corner : {Vec3(-1), Vec3(1, -1, -1), Vec3(-1, 1, -1), Vec3(-1, -1, 1), Vec3(1, 1, -1),
+                              Vec3(1, -1, 1), Vec3(-1, 1, 1), Vec3(1)}) {
+      box.min = glm::min(box.min, solid.At(corner));
+      box.max = glm::max(box.max, solid.At(corner));
+    }
+  }
+  return box;
+}
+
+/// The enlarged item that the card shows for an item.
+const engine::Mesh& EnlargedOf(const std::string& item) {
+  const std::string kind = item.substr(0, item.rfind('_'));
+  const auto* mesh = NodeNamed(kind + "_Pool").GetComponentInChildren<engine::Mesh>(true);
+  Require(mesh, kind + " has no enlarged model");
+  return *mesh;
+}
+
+/// Each made item as the card shows it, with a part that lies in another: the card turns it every way, so from every
+/// side every point of that part shows within the outline of the part around it, or its colour shows proud of the
+/// case. A part lies in another where the middle of its box does. The parts are told apart by the shapes that their
+/// own cards share with the whole's.
+TEST(MadeItems, EveryPartThatLiesInAnotherShowsWithinItFromEveryAngleOfTheCard) {
+  Session session;
+  NewGame(session);
+  // The card turns an item every way: lines of sight spread evenly over half a sphere, each seen both ways.
+  constexpr int kSides = 64;
+  std::vector<Vec3> sides;
+  for (int i = 0; i < kSides; ++i) {
+    const float up = (static_cast<float>(i) + 0.5F) / kSides;
+    const float around = static_cast<float>(i) * glm::pi<float>() * (3 - std::sqrt(5.F));
+    const float out = std::sqrt(1 - up * up);
+    sides.emplace_back(out * std::cos(around), up, out * std::sin(around));
+  }
+  std::vector<std::string> faults;
+  int checked = 0;
+  for (const auto& [whole, parts] : MadeItems()) {
+    const engine::Mesh& made = EnlargedOf(whole);
+    const Node& node = made.GetNode();
+    std::vector<std::vector<Solid>> solids;
+    for (const std::string& part : parts) {
+      solids.push_back(SolidsShared(node, made, EnlargedOf(part)));
+      Require(!solids.back().empty(), whole + " shows nothing of " + part);
+    }
+    for (std::size_t inner = 0; inner < parts.size(); ++inner) {
+      for (std::size_t outer = 0; outer < parts.size(); ++outer) {
+        const engine::Bounds around = BoxAround(solids[outer]);
+        const Vec3 middle = BoxAround(solids[inner]).Center();
+        if (inner == outer || glm::any(glm::lessThan(middle, around.min)) ||
+            glm::any(glm::greaterThan(middle, around.max))) {
+          continue;
+        }
+        ++checked;
+        std::set<int> proud;
+        for (const Solid& solid : solids[inner]) {
+          for (const Vec3 point : SurfaceOf(solid)) {
+            for (int side = 0; side < kSides; ++side) {
+              const auto meets = [&](const Solid& body) { return LineMeets(body, point, sides[side]); };
+              if (std::ranges::none_of(solids[outer], meets)) proud.insert(side);
+            }
+          }
+        }
+        if (!proud.empty()) {
+          faults.push_back(fmt::format("{}: {} shows outside {} from {} of {} sides", whole, parts[inner], parts[outer],
+                                       proud.size(), kSides));
+        }
+      }
+    }
+  }
+  EXPECT_THAT(faults, IsEmpty()) << Listed(faults);
+  EXPECT_GE(checked, 1);
+}
+
+/// Every door panel and drawer that lifts as it opens, such as a picture that slides up its cords, in poses from shut
+/// to open: what holds it shut (its furniture's solids that touch it and rise above it) still shows above it, clear of
+/// it and of all else there, by a few centimetres at least, or it seems to float. The open poses are read in the
+/// finished game.
+TEST(HangingParts, WhatHoldsAPartThatLiftsShowsAboveItInEveryPose) {
+  constexpr float kTouch = 0.006F;  // metres by which what holds a part may stand off it
+  constexpr float kShown = 0.03F;   // metres of it that must show above the part
+  constexpr int kPoses = 8;
+  constexpr int kFine = 64;  // points along each side of what holds it
+  Session session;
+  playtest::ScriptPlayer player(session);
+  for (const playtest::ScriptStep& step : Walkthrough()) player.Play(step);
+  Continue(session);
+  std::map<std::string, engine::Mat4> open;
+  for (Node* part : Openables()) {
+    if (IsOpen(part->Name())) open[part->Name()] = part->WorldMatrix();
+  }
+  session.Restart();
+  NewGame(session);
+  std::vector<std::string> faults;
+  int checked = 0;
+  for (Node* part : Openables()) {
+    if (!open.contains(part->Name())) continue;
+    const engine::Mat4 shut = part->WorldMatrix();
+    if (open.at(part->Name())[3].y - shut[3].y < kTouch) continue;
+    const std::vector<Solid> its = SolidsBelow(*part, [](const Node& node) { return node.WorldMatrix(); });
+    const float top = BoxAround(its).max.y;
+    std::vector<std::size_t> holders;  // among those around it
+    std::vector<Solid> around = SolidsBelow(*part->Parent(), [](const Node& node) { return node.WorldMatrix(); });
+    std::erase_if(around, [&](const Solid& solid) { return solid.node->IsAtOrBelow(*part); });
+    for (std::size_t i = 0; i < around.size(); ++i) {
+      const Solid& solid = around[i];
+      if (BoxAround({solid}).max.y < top + kShown) continue;
+      const auto touches = [&](const Solid& mine) {
+        Solid grown = mine;
+        grown.frame = glm::scale(mine.frame, Vec3(1) + kTouch / Vec3(mine.Half(0), mine.Half(1), mine.Half(2)));
+        return Overlap(grown, solid) > 0;
+      };
+      if (std::ranges::any_of(its, touches)) holders.push_back(i);
+    }
+    if (holders.empty()) continue;
+    ++checked;
+    for (int step = 0; step <= kPoses; ++step) {
+      const float t = static_cast<float>(step) / kPoses;
+      const Vec3 rise = t * (Vec3(open.at(part->Name())[3]) - Vec3(shut[3]));
+      std::vector<Solid> moved = its;
+      for (Solid& solid : moved) solid.frame = glm::translate(engine::Mat4(1), rise) * solid.frame;
+      const float moved_top = top + rise.y;
+      for (const std::size_t holder : holders) {
+        float lowest = std::numeric_limits<float>::max();
+        float highest = std::numeric_limits<float>::lowest();
+        for (const Vec3 point : SurfaceOf(around[holder], kFine)) {
+          if (point.y < moved_top) continue;
+          const auto covers = [&](const Solid& other) { return DepthOf(other, point) > 0; };
+          bool covered = std::ranges::any_of(moved, covers);
+          for (std::size_t i = 0; i < around.size() && !covered; ++i) covered = i != holder && covers(around[i]);
+          if (covered) continue;
+          lowest = std::min(lowest, point.y);
+          highest = std::max(highest, point.y);
+        }
+        if (highest - lowest < kShown) {
+          faults.push_back(fmt::format("{}: what holds it shows {:.0f} mm above it, {:.0f}% of the way open",
+                                       part->Name(), std::max(0.F, highest - lowest) * 1000, t * 100));
+          break;
+        }
+      }
+    }
+  }
+  EXPECT_THAT(faults, IsEmpty()) << Listed(faults);
+  EXPECT_GE(checked, 1);
+}
+
+}  // namespace
+}  // namespace tessavel::test
