@@ -140,6 +140,9 @@ class Solids : public testing::Test {
   static constexpr float kForeground = 1.3F;
   // The height of the item bar at the foot of the screen, in its pixels.
   static constexpr float kItemBar = 130;
+  // Pixels along the picture's edges and the item bar's in which a part shows as no more than a sliver: the corner of
+  // the box around a rounded shape.
+  static constexpr float kSliver = 8;
 
   /// The open pose of every door panel and drawer, read in the finished game; then a new game, in which all are shut.
   void SetUp() override {
@@ -215,16 +218,8 @@ class Solids : public testing::Test {
       for (const int home : HomesWithItInTheForeground(solids, RoomOf(part))) homes.insert(home);
     }
     for (const std::string& other : crossed) faults_.push_back(part.Name() + " passes through " + other);
-    // Where it stands in the foreground shut, its furniture does too; and a home pose over its furniture looks down
-    // into what opens there.
+    // Where it stands in the foreground shut, its furniture does too, and is seen to hold it.
     for (const int home : HomesWithItInTheForeground(closed, RoomOf(part))) homes.erase(home);
-    if (const auto* carcass_mesh = part.Parent()->GetComponent<engine::Mesh>()) {
-      const engine::Bounds below = carcass_mesh->WorldBounds();
-      std::erase_if(homes, [&](int home) {
-        const Vec3 eye = Params::HomePositions[home];
-        return eye.x > below.min.x && eye.x < below.max.x && eye.z > below.min.z && eye.z < below.max.z;
-      });
-    }
     for (const int home : homes) {
       faults_.push_back(fmt::format("{} comes into the foreground of home pose {}", part.Name(), home));
     }
@@ -243,7 +238,8 @@ class Solids : public testing::Test {
       const auto shows = [&](Vec3 point) {
         const std::optional<Vec2> seen = camera.WorldToScreenPoint(point);
         return seen && glm::distance(point, eye.Position()) < kForeground &&
-               engine::Area{Vec2(0), engine::Canvas::kDesignSize - Vec2(0, kItemBar)}.Contains(*seen);
+               engine::Area{Vec2(kSliver), engine::Canvas::kDesignSize - Vec2(kSliver, kItemBar + kSliver)}.Contains(
+                   *seen);
       };
       if (std::ranges::any_of(solids,
                               [&](const Solid& solid) { return std::ranges::any_of(SurfaceOf(solid), shows); })) {
