@@ -1,6 +1,16 @@
 #include "stage/element.h"
 
 namespace tessavel::inline StageLib::inline Components {
+namespace {
+
+// Like the store, it outlives every scene.
+bool missingRecordsStartOver = false;
+
+}  // namespace
+
+bool MissingRecordsStartOver() { return missingRecordsStartOver; }
+
+void SetMissingRecordsStartOver(bool startOver) { missingRecordsStartOver = startOver; }
 
 DataMd::SaveAction SaveInOrder(std::vector<DataMd::SaveAction> saves) {
   return {[saves = std::move(saves)](const SaveContext& context) -> Result<Unit> {

@@ -78,23 +78,35 @@ auto LoadElement(std::string_view moduleName, const SaveContext& context, const 
   });
 }
 
+/// Why a record that a damaged save lost is not there.
+template <class Model>
+Result<Model> LostRecord(const std::string& name) {
+  return CreateErrMsg(DataMd::ModuleName, "LoadFromJson", "Key not found, lost with a damaged save: " + Quote(name));
+}
+
 /// What an element whose stored record is there but cannot be read does instead: given the model that its scene object
 /// gives and the reason, the model to store. The scene component that starts the element says what it is.
 template <class Model>
 using StartOver = Func<Result<Model>(const Model& fresh, const EMsg& why)>;
 
+/// Whether a record that the store lacks was lost with a damaged save, and so starts over as one that cannot be read
+/// does, rather than being made afresh. The game says so while a game healed from a damaged save starts.
+bool MissingRecordsStartOver();
+void SetMissingRecordsStartOver(bool startOver);
+
 /// How an element starts: `load(context, name)` if the store has it, else `create()`, which is saved at once.
-/// A record that is there but cannot be read is replaced with what `startOver` makes of the scene object's model. If
-/// the scene object gives no element either, the load's failure is the result. Only the start replaces a record; every
-/// other operation fails on it.
+/// A record that is there but cannot be read, or one that a damaged save lost, is replaced with what `startOver` makes
+/// of the scene object's model. If the scene object gives no element either, the load's failure is the result. Only
+/// the start replaces a record; every other operation fails on it.
 template <class Load, class Create>
 auto LoadOrCreate(const SaveContext& context, const std::string& name, Load load, Create create,
                   const StartOver<std::remove_cvref_t<decltype(create().ResultValue())>>& startOver)
     -> decltype(create()) {
   using Model = std::remove_cvref_t<decltype(create().ResultValue())>;
   const auto save = [&](const Model& model) { return SaveElement(context, model); };
-  if (!DataMd::ContainsKey(context.PathOp, name)) return create().TeeBind(save);
-  const Result<Model> loaded = load(context, name);
+  const bool missing = !DataMd::ContainsKey(context.PathOp, name);
+  if (missing && !MissingRecordsStartOver()) return create().TeeBind(save);
+  const Result<Model> loaded = missing ? LostRecord<Model>(name) : load(context, name);
   if (loaded.IsOk()) return loaded;
   const Result<Model> created = create();
   if (created.IsError()) return loaded;  // the scene object is at fault, not the record

@@ -20,6 +20,7 @@
 #include "store/key_value.h"
 #include "store/texts.h"
 #include "support/play/solver.h"
+#include "support/starting_over_line.h"
 #include "support/without_overrides.h"
 
 namespace tessavel::test {
@@ -95,6 +96,10 @@ TEST(Soak, ASaveDamagedAloneGoesBackToTheOneBeforeAndIsWon) {
           if (StillSaysWhatItSaid(save, pair.save, key)) {
             Require(errors.empty(), "a save that reads was taken for damaged");
             return Tally("damaged records still say what they said");
+          }
+          // One that still decrypts to a whole record under its own name may read as its kind: no reader can tell.
+          if (errors.empty() && IsWholeRecord(key, ValueIn(save.text, key))) {
+            return Tally("damaged records still read whole");
           }
           Require(errors.size() == 1 && errors[0].find("goes on from the one before") != std::string::npos,
                   fmt::format("the menu logged {}", fmt::join(errors, "; ")));
@@ -256,21 +261,45 @@ TEST(Soak, BothCopiesDamagedGoOnFromAllThatEitherStillHoldsAndKeepEveryCopy) {
           expected, [&](const auto& entry) { return !WholeEntries(pair.save, save).contains(entry.first); });
       if (expected.empty()) return Tally("cuts left no record whole");
       Require(session.Find("ButtonContinue").has_value(), "Continue is not offered");
+      // A save cut at the end of a line after the title entry may read whole, and is then used as it stands; a backup
+      // cut inside its title line, after the separator, reads whole too, and the game goes back to it as it is.
+      const bool seen = errors.size() == 1;
+      const bool went_back = seen && errors[0].find("goes on from the one before") != std::string::npos;
       for (const std::string* copy : {&save.text, &before.text, &earlier}) {
-        Require(copy->empty() || IsSetAside(path, *copy), "a copy was not kept");
+        Require(copy->empty() || (!seen && copy == &save.text) || (went_back && copy == &before.text) ||
+                    IsSetAside(path, *copy),
+                fmt::format("a copy of {} bytes was not kept ({} set aside; the menu logged {})", copy->size(),
+                            disk::SetAsidePaths(path).size(), fmt::join(errors, "; ")));
       }
       const KeyVals store = ContinueAndTakeStore(session);
+      if (went_back) {
+        Require(store == Entries(before.text), "the store is not the backup");
+        return Tally("backups cut in their title line read whole");
+      }
+      // Healed from both copies, the camera starts at home, so that its pose and buttons agree.
+      if (seen && errors[0].find("and of the one before") != std::string::npos) {
+        Require(!store.contains(Params::CameraName), "the camera kept a pose of one copy");
+        expected.erase(Params::CameraName);
+      }
       for (const auto& [key, value] : expected) {
         Require(store.contains(key) && store.at(key) == value, "the store lost " + key);
       }
       if (any_from_backup) Tally("games took records from the backup");
+      // What both copies lost starts over, each record with its line; a key that nothing keeps is dropped with one.
+      std::set<std::string> starting_over;
+      for (const std::string& line : Errors(session)) {
+        const auto start_over = ReadStartingOver(line);
+        Require(start_over || line.find("which nothing in the game keeps") != std::string::npos, "logged " + line);
+        if (start_over) starting_over.insert(start_over->key);
+      }
       for (int save_point = 0; save_point < 2; ++save_point) session.Blur();
       for (const std::string* copy : {&save.text, &before.text, &earlier}) {
-        Require(copy->empty() || IsSetAside(path, *copy), "a save point replaced a set-aside copy");
+        Require(copy->empty() || (!seen && copy == &save.text) || IsSetAside(path, *copy),
+                "a save point replaced a set-aside copy");
       }
       Require(disk::Read(disk::BackupPath(path)) != save.text, "the damaged save became the backup");
       if (number % 8 == 0) {
-        Win(session);
+        Win(session, starting_over);
         Tally("games were won");
       }
       Tally("games went on from both copies");

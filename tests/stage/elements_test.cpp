@@ -105,6 +105,27 @@ TEST_F(Buttons, OneThatStartsOverStoresWhatItsStartOverGives) {
   EXPECT_EQ(StoredJson("Button_A"), "{");
 }
 
+TEST_F(Buttons, AMissingRecordStartsOverOnlyWhileTheGameSaysThatADamagedSaveLostIt) {
+  for (const bool lost : {false, true}) {
+    CacheMd::DeleteAllContents();
+    Reload();
+    SetMissingRecordsStartOver(lost);
+    std::vector<std::string> reasons;
+    const StartOver<ButtonMd::Button> hidden = [&](const ButtonMd::Button& fresh, const EMsg& why) {
+      reasons.push_back(EMsgMd::Value(why));
+      return Result<ButtonMd::Button>(ButtonVw::WithActive(false, fresh));
+    };
+    ASSERT_OK(ButtonVw::Start(Encrypted, Get("Button_A"), hidden));
+    SetMissingRecordsStartOver(false);
+    EXPECT_EQ(Get("Button_A").ActiveSelf(), !lost);
+    if (lost) {
+      EXPECT_THAT(reasons, ElementsAre(testing::HasSubstr("lost with a damaged save: Button_A")));
+    } else {
+      EXPECT_THAT(reasons, IsEmpty());
+    }
+  }
+}
+
 TEST_F(Buttons, SwitchingStopsAtTheFirstFailure) {
   Nodes five = All();
   five.push_back(&Get("Back"));

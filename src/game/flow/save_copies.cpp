@@ -91,7 +91,7 @@ bool OfOneGame(const Copy& save, const Copy& backup) {
   return backup.title.starts_with(save.title) || save.title.starts_with(backup.title);
 }
 
-Choice Choose(const Copy& save, const Copy& backup, const std::string& titleKey) {
+Choice Choose(const Copy& save, const Copy& backup, const std::string& titleKey, const std::string& view) {
   if (save.kind == Kind::Whole && Lacks(save, backup).empty()) {
     // A backup that is no whole save of this game would be replaced by the first save point.
     return {.from = Choice::From::Save,
@@ -119,6 +119,10 @@ Choice Choose(const Copy& save, const Copy& backup, const std::string& titleKey)
                             : "the save is damaged, and cannot be continued: " + damage};
   }
   Choice choice = Heal(save, backup, titleKey, withBackup);
+  if (withBackup) {
+    choice.entries.erase(view);
+    choice.unread.erase(view);
+  }
   choice.setAsideSave = save.HoldsAnything();
   choice.setAsideBackup = backup.HoldsAnything();
   choice.line = withBackup ? "the save is damaged, and the game goes on from what can be read of it and of the one "

@@ -70,7 +70,9 @@ struct Choice {
   std::string title;
 };
 
-Choice Choose(const Copy& save, const Copy& backup, const std::string& titleKey);
+/// `view` is the key of the record that says where the player looks. Where a game is healed from both copies it starts
+/// over, so that the pose and the buttons that follow it agree.
+Choice Choose(const Copy& save, const Copy& backup, const std::string& titleKey, const std::string& view);
 
 /// Whether New Game may remove the copy as it is: it holds nothing, or is a whole save of the game that the player
 /// agreed to replace. Any other copy is set aside first.

@@ -8,6 +8,7 @@
 #include "game/flow/save_copies.h"
 #include "game/level/constants.h"
 #include "game/level/save_context.h"
+#include "stage/element.h"
 #include "stage/log.h"
 #include "store/cache.h"
 #include "store/data.h"
@@ -102,6 +103,7 @@ void Prepare(const PathMd::Path& path) {
 void Reset() {
   choice = {};
   carried.clear();
+  SetMissingRecordsStartOver(false);
 }
 
 }  // namespace
@@ -129,7 +131,7 @@ Found Check(const PathOp& pathOp, const std::string& title) {
   const PathMd::Path& path = pathOp.SomeValue();
   const Copy save = Look(path, title);
   const Copy backup = Look(FileMd::BackupOf(path), title);
-  choice = SaveCopies::Choose(save, backup, title);
+  choice = SaveCopies::Choose(save, backup, title, Params::CameraName);
   if (choice.setAsideSave) SetAside(path, path);
   if (choice.setAsideBackup) SetAside(FileMd::BackupOf(path), path);
   return {choice.from != SaveCopies::Choice::From::Nothing, choice.line, !save.title.empty()};
@@ -137,6 +139,8 @@ Found Check(const PathOp& pathOp, const std::string& title) {
 
 void Continue(const PathOp& pathOp, const std::string& title, const std::string& startTime) {
   const SaveCopies::Choice taken = std::exchange(choice, {});
+  // What a damaged save lost starts over with the game, and takes back what the other records say.
+  SetMissingRecordsStartOver(taken.from == SaveCopies::Choice::From::Healing);
   if (taken.from == SaveCopies::Choice::From::Nothing || taken.from == SaveCopies::Choice::From::Save) {
     return Read(pathOp);
   }
@@ -161,6 +165,8 @@ void Erase(const PathOp& pathOp) {
 }
 
 void DropWhatNothingKeeps(const std::function<bool(const std::string& key)>& isKept, std::string_view who) {
+  // Whatever starts later is new to the game.
+  SetMissingRecordsStartOver(false);
   for (const std::string& key : std::exchange(carried, {})) {
     if (isKept(key) || !CacheMd::ContainsKey(key)) continue;
     Dg::LogIfError(CacheMd::DeleteKey(key));

@@ -44,7 +44,7 @@ void Continue(const PathOp& pathOp, const std::string& title, const std::string&
 void Erase(const PathOp& pathOp);
 
 /// Once the game scene has started: drops what a damaged save carried into the store under a key that nothing in the
-/// game keeps, with a line that names `who`.
+/// game keeps, with a line that names `who`. Until then, a record that a healed save lacks starts over.
 void DropWhatNothingKeeps(const std::function<bool(const std::string& key)>& isKept, std::string_view who);
 
 /// Empties the store and forgets what was learnt of the copies, as a new process would.

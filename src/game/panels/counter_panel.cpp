@@ -2,6 +2,7 @@
 
 #include "engine/camera.h"
 #include "escape/counters/inputable_parent.h"
+#include "escape/locks/pass_holder.h"
 #include "game/camera/zoom_worker.h"
 #include "game/chess/chess.h"
 #include "game/common/scene_parts.h"
@@ -74,6 +75,20 @@ const InputKind* FindKind(const Node& panel, std::string_view rest = "CounterPar
   return nullptr;
 }
 
+/// Tries the code that the inputs stand at. One that fails leaves the held code as it was.
+bool OpensWhereItStands(Node& panel, const InputKind& kind, std::int32_t numberMod) {
+  const PassLockHolderView* lock = CodePanel::FindLock(panel);
+  const std::string held = PassHolderVw::GetPass(Params::Context(), Params::PassHolderName).ValueOr("");
+  if (!lock || !CodePanel::StorePass(kind.GatherCode(panel, numberMod))) return false;
+  if (PassLockHolderView::Unlock(Params::PassHolderName, *lock) == LockResult::Unlocked) return true;
+  if (held.empty()) {
+    Tolerated(PassHolderVw::DeleteText(Params::Context(), Params::PassHolderName));
+  } else {
+    CodePanel::StorePass(held);
+  }
+  return false;
+}
+
 }  // namespace
 
 bool CounterParentView::OnCounterChanged(CounterParentView& view) {
@@ -107,7 +122,14 @@ void CounterParentView::OnStart() {
                                           StartingOver<InputableParentMd::InputableParent>(*this)))) {
     return;
   }
-  if (panel.ActiveInHierarchy() && IsUnlocked(panel)) Retire();
+  if (!panel.ActiveInHierarchy()) return;
+  if (IsUnlocked(panel)) return Retire();
+  // Inputs stand at the code only once they have opened the lock: where its record was lost, they open it again, and
+  // what it keeps opens on a tap. Chess squares start after the panel, and are read only as they change.
+  if (kind && kind->Prefix != "Piece" && OpensWhereItStands(panel, *kind, _numberMod)) {
+    Retire();
+    CodePanel::StorePass(CodePanel::EmptyPass());
+  }
 }
 
 void CounterParentView::OnTapped(const engine::Tap& tap) {

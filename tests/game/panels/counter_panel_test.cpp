@@ -79,6 +79,25 @@ TEST_F(CounterPanels, TheRightCodeOpensTheFurnitureAndLeavesTheDialsDead) {
   EXPECT_THAT(log.Errors(), IsEmpty());
 }
 
+TEST_F(CounterPanels, DialsThatStandAtTheCodeOpenALockWhoseRecordWasLost) {
+  LoadDials();
+  Press("DiskCounter_0", 3);
+  EXPECT_EQ(Pass(), "Pass_300");
+  for (const bool solved : {false, true}) {
+    if (solved) {
+      Press("DiskCounter_2", 2);
+      Wait(1);
+      ASSERT_TRUE(AreDialsSolved());
+    }
+    // A lock made afresh, with its dials where they were.
+    ASSERT_OK(CacheMd::DeleteKey("PassLockHolder_01"));
+    Reload();
+    EXPECT_EQ(AreDialsSolved(), solved);
+    EXPECT_EQ(Pass(), solved ? "Pass_" : "Pass_300") << "the try at the start left its code behind";
+  }
+  EXPECT_THAT(log.Errors(), IsEmpty());
+}
+
 TEST_F(CounterPanels, ASolvedPanelCanHideAndZoomOut) {
   LoadDials("_hideAfterUnlocked: true, _zoomOutUnlocked: true");
   SolveDials();
