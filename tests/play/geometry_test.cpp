@@ -107,7 +107,7 @@ TEST(Back, FromEveryCloseUpInsideAnotherMovesTheCameraVisibly) {
   }
   EXPECT_THAT(still, IsEmpty()) << Listed(still);
   EXPECT_THAT(unreached, IsEmpty()) << Listed(unreached);
-  EXPECT_GE(checked, 5);
+  EXPECT_EQ(checked, 5);
 }
 
 // ---- Solids
@@ -417,7 +417,7 @@ class Solids : public testing::Test {
 /// Each door panel, drawer, lid, cushion and picture, moved from shut to open with all others shut: in small steps
 /// where a lock opens it, and at once where it has none, as the game moves them.
 TEST_F(Solids, NoMovingPartPassesThroughAnotherSolid) {
-  ASSERT_GT(moves_.size(), 20u);
+  ASSERT_EQ(moves_.size(), 27u);
   for (const Move& move : moves_) Follow(move);
   EXPECT_THAT(faults_, IsEmpty()) << Listed(faults_);
   EXPECT_THAT(unopened_, IsEmpty());
@@ -626,7 +626,7 @@ TEST(Badges, EveryClueHolderShowsItsBadgeFromSomeHomeViewAtATappableSize) {
     if (size < kLeast) small.push_back(fmt::format("{}: {:.0f} of {:.0f} pixels", holder, size, kLeast));
   }
   EXPECT_THAT(small, IsEmpty()) << Listed(small);
-  EXPECT_GE(best.size(), 7u);
+  EXPECT_EQ(best.size(), 8u);
 }
 
 /// A piece that wears no badge, its own or a lock's, is a clue's picture with a badge drawn in it, such as a painting
@@ -662,7 +662,7 @@ TEST(Badges, EveryPictureWithABadgeDrawnInItShowsFromSomeHomeViewAndItsBadgeRead
     if (close < kLeast) faults.push_back(fmt::format("{}: its badge is {:.0f} of {:.0f} pixels", piece, close, kLeast));
   }
   EXPECT_THAT(faults, IsEmpty()) << Listed(faults);
-  EXPECT_GE(badges.size(), 5u);
+  EXPECT_EQ(badges.size(), 9u);
 }
 
 // ---- Dials
@@ -729,7 +729,7 @@ TEST(Dials, ShowTheirFrontDigitWholeAndNearlyStraightOnWhereTheyAreTurned) {
     ++checked;
   }
   EXPECT_THAT(faults, IsEmpty()) << Listed(faults);
-  EXPECT_GE(checked, 11);
+  EXPECT_EQ(checked, 11);
 }
 
 }  // namespace
