@@ -603,6 +603,15 @@ bool IsAtALock(const Node& node) {
   return false;
 }
 
+/// The pieces of the flat that hold a clue, with the motif of the lock to which it belongs. Those whose clue is a
+/// picture with the badge drawn in it are left to the next test.
+const std::vector<std::pair<std::string, std::string>> kClueHolders = {
+    {"CabinetWall_CW01", "drop"},      {"CabinetWall_CW02", "drop"},
+    {"Closet_01", "hanger"},           {"DoorPanelParent_Paint1", "anchor"},
+    {"DrawerParent_Paint01", "screw"}, {"Kettle_01", "kettle"},
+    {"Rocket_01", "rocket"},           {"Sofa_Sf01", "rocket"},
+};
+
 /// The badges that a piece of furniture wears to say which lock its clue belongs to, in a new game with all shut: from
 /// some home pose, one of each motif on each piece shows at least as large as a target that takes a tap must be.
 /// One inside the piece is found by the one on its door.
@@ -613,6 +622,8 @@ TEST(Badges, EveryClueHolderShowsItsBadgeFromSomeHomeViewAtATappableSize) {
   const std::vector<Solid> solids = SolidsOf(session.Scene());
   Node& eye = CameraNode();
   std::map<std::string, float> best;  // piece and motif, and the largest that one of them shows
+  // A holder whose badge is gone shows it at no size.
+  for (const auto& [piece, motif] : kClueHolders) best[piece + " " + motif] = 0;
   for (const Badge& badge : BadgesOf(session.Scene())) {
     if (badge.drawn_in || IsAtALock(*badge.node)) continue;
     float& size = best[badge.node->Root().Name() + " " + badge.motif];
@@ -626,7 +637,7 @@ TEST(Badges, EveryClueHolderShowsItsBadgeFromSomeHomeViewAtATappableSize) {
     if (size < kLeast) small.push_back(fmt::format("{}: {:.0f} of {:.0f} pixels", holder, size, kLeast));
   }
   EXPECT_THAT(small, IsEmpty()) << Listed(small);
-  EXPECT_EQ(best.size(), 8u);
+  EXPECT_EQ(best.size(), kClueHolders.size());
 }
 
 /// A piece that wears no badge, its own or a lock's, is a clue's picture with a badge drawn in it, such as a painting
