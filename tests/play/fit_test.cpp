@@ -1,6 +1,6 @@
 // What holds or encloses another part of the flat keeps it where it shows whole: the parts of a made item inside its
-// body, at every angle of the item card, a part that lifts open hanging from what holds it, and what rides in a drawer
-// or on a lid clear of its boards.
+// body, at every angle of the item card, a part that lifts open hanging from what holds it, what rides in a drawer or
+// on a lid clear of its boards, and a picture lying on a solid within the flat of its top.
 
 #include <fmt/format.h>
 #include <fmt/ranges.h>
@@ -9,6 +9,7 @@
 #include <map>
 #include <set>
 
+#include "engine/layers.h"
 #include "engine/mesh.h"
 #include "support/play/navigator.h"
 #include "support/play/solids.h"
@@ -325,6 +326,74 @@ TEST(MovingParts, WhatRidesInOneStandsClearOfItsBoards) {
   }
   EXPECT_THAT(faults, IsEmpty()) << Listed(faults);
   EXPECT_GE(checked, 10);
+}
+
+/// Every picture that lies face up on a solid, in the rooms and in every drawer, lies within the flat of that solid's
+/// top: over a rounded edge it overhangs, and reads as larger than what carries it.
+TEST(FlatPictures, EachLyingOnASolidStaysWithinTheFlatOfItsTop) {
+  constexpr float kRest = 0.005F;  // metres by which a picture may lie above what carries it
+  constexpr float kSlack = 0.0002F;
+  Session session;
+  NewGame(session);
+  const std::vector<Solid> solids = SolidsOf(session.Scene());
+  std::vector<std::string> faults;
+  int checked = 0;
+  std::function<void(const Node&)> visit = [&](const Node& node) {
+    if (!node.ActiveInHierarchy() || node.Layer() == engine::kUiLayer) return;
+    for (const Node* child : node.Children()) visit(*child);
+    const auto* mesh = node.GetComponent<engine::Mesh>();
+    if (!mesh) return;
+    for (const engine::Shape& shape : mesh->Shapes()) {
+      const auto* quad = std::get_if<engine::Quad>(&shape.geometry);
+      if (!quad) continue;
+      const engine::Mat4 world = node.WorldMatrix() * shape.transform;
+      if (glm::normalize(Vec3(world * glm::vec4(0, 0, -1, 0))).y < 0.99F) continue;
+      const Vec3 centre(world[3]);
+      // What carries it: the highest top that lies just below it, under its middle.
+      const Solid* carrier = nullptr;
+      float carrier_top = 0;
+      for (const Solid& solid : solids) {
+        if (solid.kind == Solid::Kind::Ball) continue;
+        const engine::Bounds box = BoxAround({solid});
+        const bool under = centre.x > box.min.x && centre.x < box.max.x && centre.z > box.min.z && centre.z < box.max.z;
+        if (!under || box.max.y > centre.y + kSlack || box.max.y < centre.y - kRest) continue;
+        if (!carrier || box.max.y > carrier_top) {
+          carrier = &solid;
+          carrier_top = box.max.y;
+        }
+      }
+      if (!carrier) continue;
+      ++checked;
+      std::vector<int> flat;  // the carrier's axes that lie along the ground
+      for (int axis = 0; axis < 3; ++axis) {
+        if (std::abs(glm::normalize(carrier->Axis(axis)).y) < 0.01F) flat.push_back(axis);
+      }
+      Require(flat.size() == 2, NameOf(node) + ": a picture lies on a tilted solid");
+      const engine::Mat4 to_unit = glm::inverse(carrier->frame);
+      float over = 0;  // metres by which a corner lies beyond the flat
+      for (const float x : {-0.5F, 0.5F}) {
+        for (const float y : {-0.5F, 0.5F}) {
+          const Vec3 corner(world * glm::vec4(x * quad->size.x, y * quad->size.y, 0, 1));
+          const Vec3 unit(to_unit * glm::vec4(corner, 1));
+          if (carrier->kind == Solid::Kind::Drum) {
+            over = std::max(over, glm::length(engine::Vec2(unit[flat[0]], unit[flat[1]])) * carrier->Half(flat[0]) -
+                                      (carrier->Half(flat[0]) - carrier->round));
+          } else {
+            for (const int axis : flat) {
+              over = std::max(over, (std::abs(unit[axis]) - 1) * carrier->Half(axis) + carrier->round);
+            }
+          }
+        }
+      }
+      if (over > kSlack) {
+        faults.push_back(fmt::format("{}: a picture of {:.3f} x {:.3f} overhangs the flat top of {} by {:.1f} mm",
+                                     NameOf(node), quad->size.x, quad->size.y, NameOf(*carrier->node), over * 1000));
+      }
+    }
+  };
+  for (const Node* root : session.Scene().Roots()) visit(*root);
+  EXPECT_THAT(faults, IsEmpty()) << Listed(faults);
+  EXPECT_GE(checked, 5);
 }
 
 }  // namespace
