@@ -15,6 +15,8 @@
 #include "engine/camera.h"
 #include "engine/layout.h"
 #include "engine/mesh.h"
+#include "engine/physics.h"
+#include "engine/picking.h"
 #include "engine/widgets.h"
 #include "game/camera/zoom_worker.h"
 #include "game/furniture/openables.h"
@@ -108,7 +110,7 @@ TEST(Back, FromEveryCloseUpInsideAnotherMovesTheCameraVisibly) {
   }
   EXPECT_THAT(still, IsEmpty()) << Listed(still);
   EXPECT_THAT(unreached, IsEmpty()) << Listed(unreached);
-  EXPECT_GE(checked, 5);
+  EXPECT_EQ(checked, 5);
 }
 
 // ---- Solids
@@ -259,7 +261,7 @@ class Solids : public testing::Test {
 /// Each door panel, drawer, lid, cushion and picture, moved from shut to open with all others shut: in small steps
 /// where a lock opens it, and at once where it has none, as the game moves them.
 TEST_F(Solids, NoMovingPartPassesThroughAnotherSolid) {
-  ASSERT_GT(moves_.size(), 20u);
+  ASSERT_EQ(moves_.size(), 27u);
   for (const Move& move : moves_) Follow(move);
   EXPECT_THAT(faults_, IsEmpty()) << Listed(faults_);
   EXPECT_THAT(unopened_, IsEmpty());
@@ -273,47 +275,108 @@ struct Shown {
   engine::Area area;
 };
 
-/// Those on each canvas in the world, in its own pixels, and then all those on the screen together. A panel that
-/// takes the taps on half the screen or more is no button that one aims at.
-std::vector<std::vector<Shown>> ShownButtons(const engine::Scene& scene) {
-  const Vec2 screen = engine::Canvas::kDesignSize;
-  std::vector<std::vector<Shown>> groups(1);
-  for (const engine::Canvas* canvas : engine::CanvasesInOrder(scene)) {
-    const bool in_world = canvas->Mode() == engine::CanvasMode::World;
-    if (in_world) groups.emplace_back();
-    for (const engine::PlacedNode& placed : engine::LayOut(*canvas)) {
-      if (!placed.node->GetComponent<engine::Button>() || !placed.node->ActiveInHierarchy()) continue;
-      if (!in_world && placed.area.Size().x * placed.area.Size().y > screen.x * screen.y / 2) continue;
-      (in_world ? groups.back() : groups.front()).push_back({placed.node, placed.area});
-    }
+/// The buttons shown now. Those of the screen and those that stand in the world are also kept in screen pixels: a key
+/// in the world under a button of the screen cannot be tapped, since the screen's takes its taps.
+struct ShownNow {
+  /// All those on the screen together, then those on each canvas in the world, each in its canvas's own pixels.
+  std::vector<std::vector<Shown>> groups;
+  std::vector<Shown> screen;
+  /// Those in the world whose middle is in the picture, and neither something nearer nor a panel of the screen hides
+  /// it; cut to the picture.
+  std::vector<Shown> world;
+};
+
+/// The screen rectangle around a part of a canvas; none where some corner of it lies behind the eye.
+std::optional<engine::Area> ScreenAreaOf(const engine::Canvas& canvas, const engine::Camera* camera,
+                                         const engine::Area& area) {
+  engine::Area around{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+  for (const Vec2 corner : {area.min, Vec2(area.max.x, area.min.y), area.max, Vec2(area.min.x, area.max.y)}) {
+    const std::optional<Vec2> point = engine::ToScreen(canvas, camera, corner);
+    if (!point) return std::nullopt;
+    around = {glm::min(around.min, *point), glm::max(around.max, *point)};
   }
-  return groups;
+  return around;
 }
 
-/// Two buttons on the screen, or on one canvas in the world, that lie on one another at some step of the walkthrough.
+/// Whether the camera sees the key in the world from the front, with no collider but its own or its panel's before it.
+bool ShowsUnhidden(const engine::Scene& scene, const engine::Camera& camera, const engine::Canvas& canvas,
+                   const Node& key, Vec2 middle) {
+  if (!camera.Sees(canvas.GetNode())) return false;
+  const std::optional<engine::CanvasPoint> on_canvas = engine::ToCanvas(canvas, &camera, middle);
+  if (!on_canvas) return false;
+  const auto hit = engine::Raycast(scene, camera.ScreenPointToRay(middle), camera.CullingMask());
+  if (!hit || hit->distance >= on_canvas->distance) return true;
+  const Node& before = hit->collider->GetNode();
+  return key.IsAtOrBelow(before) || before.IsAtOrBelow(key);
+}
+
+/// A panel that takes the taps on half the screen or more is no button that one aims at.
+ShownNow ShownButtons(const engine::Scene& scene) {
+  const Vec2 screen = engine::Canvas::kDesignSize;
+  const auto& camera = *CameraNode().GetComponent<engine::Camera>();
+  const engine::Area frame{Vec2(0), screen};
+  std::vector<engine::Area> covers;
+  ShownNow shown;
+  shown.groups.resize(1);
+  for (const engine::Canvas* canvas : engine::CanvasesInOrder(scene)) {
+    const bool in_world = canvas->Mode() == engine::CanvasMode::World;
+    if (in_world) shown.groups.emplace_back();
+    for (const engine::PlacedNode& placed : engine::LayOut(*canvas)) {
+      if (!placed.node->GetComponent<engine::Button>() || !placed.node->ActiveInHierarchy()) continue;
+      const std::optional<engine::Area> seen = ScreenAreaOf(*canvas, in_world ? &camera : nullptr, placed.area);
+      if (!in_world && placed.area.Size().x * placed.area.Size().y > screen.x * screen.y / 2) {
+        if (seen) covers.push_back(*seen);
+        continue;
+      }
+      (in_world ? shown.groups.back() : shown.groups.front()).push_back({placed.node, placed.area});
+      if (!seen) continue;
+      if (!in_world) {
+        shown.screen.push_back({placed.node, *seen});
+      } else if (frame.Contains(seen->Center()) &&
+                 ShowsUnhidden(scene, camera, *canvas, *placed.node, seen->Center())) {
+        shown.world.push_back({placed.node, {glm::max(seen->min, frame.min), glm::min(seen->max, frame.max)}});
+      }
+    }
+  }
+  // A panel over the world, such as the card behind an enlarged item, leaves no key behind it to be tapped.
+  std::erase_if(shown.world, [&](const Shown& key) {
+    const Vec2 middle = key.area.Center();
+    if (std::ranges::any_of(covers, [&](const engine::Area& cover) { return cover.Contains(middle); })) return true;
+    const engine::Pick pick = engine::PickAt(scene, middle);
+    return pick.hit && !pick.camera && std::ranges::none_of(shown.screen, [&](const Shown& button) {
+             return pick.hit->IsAtOrBelow(*button.button);
+           });
+  });
+  return shown;
+}
+
+/// Two buttons on the screen, or on one canvas in the world, or a key in the world and a button of the screen, that lie
+/// on one another at some step of the walkthrough.
 TEST(Buttons, NoTwoShownAtOnceOverlapAlongTheWalkthrough) {
   constexpr float kGap = 1.F;  // pixels that two buttons may share along an edge
   Session session;
   playtest::ScriptPlayer player(session);
   std::set<std::string> overlaps;
   int looks = 0;
+  const auto check = [&](const Shown& a, const Shown& b) {
+    const Vec2 shared = glm::min(a.area.max, b.area.max) - glm::max(a.area.min, b.area.min);
+    if (shared.x <= kGap || shared.y <= kGap) return;
+    if (a.button->IsAtOrBelow(*b.button) || b.button->IsAtOrBelow(*a.button)) return;
+    const Node* zoom = ZoomTarget();
+    overlaps.insert(fmt::format("{} and {}, {}", a.button->Name(), b.button->Name(),
+                                zoom ? "on " + zoom->Name() : std::string("at home")));
+  };
   const auto look = [&](const Session& now) {
     if (CameraMoves()) return;
     ++looks;
-    const std::vector<std::vector<Shown>> groups = ShownButtons(now.Scene());
-    for (const std::vector<Shown>& group : groups) {
+    const ShownNow shown = ShownButtons(now.Scene());
+    for (const std::vector<Shown>& group : shown.groups) {
       for (std::size_t i = 0; i < group.size(); ++i) {
-        for (std::size_t j = i + 1; j < group.size(); ++j) {
-          const Vec2 shared =
-              glm::min(group[i].area.max, group[j].area.max) - glm::max(group[i].area.min, group[j].area.min);
-          if (shared.x <= kGap || shared.y <= kGap) continue;
-          if (group[i].button->IsAtOrBelow(*group[j].button) || group[j].button->IsAtOrBelow(*group[i].button))
-            continue;
-          const Node* zoom = ZoomTarget();
-          overlaps.insert(fmt::format("{} and {}, {}", group[i].button->Name(), group[j].button->Name(),
-                                      zoom ? "on " + zoom->Name() : std::string("at home")));
-        }
+        for (std::size_t j = i + 1; j < group.size(); ++j) check(group[i], group[j]);
       }
+    }
+    for (const Shown& key : shown.world) {
+      for (const Shown& button : shown.screen) check(key, button);
     }
   };
   for (const playtest::ScriptStep& step : Walkthrough()) {
@@ -445,6 +508,15 @@ bool IsAtALock(const Node& node) {
   return false;
 }
 
+/// The pieces of the flat that hold a clue, with the motif of the lock to which it belongs. Those whose clue is a
+/// picture with the badge drawn in it are left to the next test.
+const std::vector<std::pair<std::string, std::string>> kClueHolders = {
+    {"CabinetWall_CW01", "drop"},      {"CabinetWall_CW02", "drop"},
+    {"Closet_01", "hanger"},           {"DoorPanelParent_Paint1", "anchor"},
+    {"DrawerParent_Paint01", "screw"}, {"Kettle_01", "kettle"},
+    {"Rocket_01", "rocket"},           {"Sofa_Sf01", "rocket"},
+};
+
 /// The badges that a piece of furniture wears to say which lock its clue belongs to, in a new game with all shut: from
 /// some home pose, one of each motif on each piece shows at least as large as a target that takes a tap must be.
 /// One inside the piece is found by the one on its door.
@@ -455,6 +527,8 @@ TEST(Badges, EveryClueHolderShowsItsBadgeFromSomeHomeViewAtATappableSize) {
   const std::vector<Solid> solids = SolidsOf(session.Scene());
   Node& eye = CameraNode();
   std::map<std::string, float> best;  // piece and motif, and the largest that one of them shows
+  // A holder whose badge is gone shows it at no size.
+  for (const auto& [piece, motif] : kClueHolders) best[piece + " " + motif] = 0;
   for (const Badge& badge : BadgesOf(session.Scene())) {
     if (badge.drawn_in || IsAtALock(*badge.node)) continue;
     float& size = best[badge.node->Root().Name() + " " + badge.motif];
@@ -468,7 +542,7 @@ TEST(Badges, EveryClueHolderShowsItsBadgeFromSomeHomeViewAtATappableSize) {
     if (size < kLeast) small.push_back(fmt::format("{}: {:.0f} of {:.0f} pixels", holder, size, kLeast));
   }
   EXPECT_THAT(small, IsEmpty()) << Listed(small);
-  EXPECT_GE(best.size(), 7u);
+  EXPECT_EQ(best.size(), kClueHolders.size());
 }
 
 /// A piece that wears no badge, its own or a lock's, is a clue's picture with a badge drawn in it, such as a painting
@@ -504,7 +578,7 @@ TEST(Badges, EveryPictureWithABadgeDrawnInItShowsFromSomeHomeViewAndItsBadgeRead
     if (close < kLeast) faults.push_back(fmt::format("{}: its badge is {:.0f} of {:.0f} pixels", piece, close, kLeast));
   }
   EXPECT_THAT(faults, IsEmpty()) << Listed(faults);
-  EXPECT_GE(badges.size(), 5u);
+  EXPECT_EQ(badges.size(), 9u);
 }
 
 // ---- Dials
@@ -571,7 +645,7 @@ TEST(Dials, ShowTheirFrontDigitWholeAndNearlyStraightOnWhereTheyAreTurned) {
     ++checked;
   }
   EXPECT_THAT(faults, IsEmpty()) << Listed(faults);
-  EXPECT_GE(checked, 11);
+  EXPECT_EQ(checked, 11);
 }
 
 }  // namespace

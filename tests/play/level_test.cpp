@@ -158,14 +158,17 @@ TEST_F(Level, TheCornerCabinetsDoorsLeaveEachOthersFrontsFreeAndKnockEachOtherSh
 TEST_F(Level, EveryDrawerSlidesOutTowardsItsCloseUp) {
   PlayUntilOpen("LockHolder_Door01");
   const std::vector<DrawerView*> drawers = session_.Scene().FindAll<DrawerView>();
-  ASSERT_GT(drawers.size(), 10u);
   std::vector<std::string> askew;
-  std::size_t checked = 0;
+  std::vector<std::string> checked;
   for (DrawerView* view : drawers) {
     Node* drawer = &view->GetNode();
     if (!IsOpenable(*drawer)) continue;  // a fixed front
     ZoomOn(session_, *ZoomTargetOf(drawer));
-    if (!session_.Find(drawer->Name())) continue;  // no tap reaches it there, so it is not opened at all
+    checked.push_back(drawer->Name());
+    if (!session_.Find(drawer->Name())) {
+      askew.push_back(drawer->Name() + ", which no tap reaches from its close-up");
+      continue;
+    }
     const Vec3 closed = drawer->Position();
     session_.Press(drawer->Name());
     const Vec3 slide = drawer->Position() - closed;
@@ -173,10 +176,11 @@ TEST_F(Level, EveryDrawerSlidesOutTowardsItsCloseUp) {
     const auto flat = [](Vec3 v) { return glm::normalize(Vec3(v.x, 0, v.z)); };
     if (glm::length(slide) < 0.01F || glm::dot(flat(slide), flat(towards)) < 0.7F) askew.push_back(drawer->Name());
     session_.Press(drawer->Name());
-    ++checked;
   }
   EXPECT_THAT(askew, IsEmpty());
-  EXPECT_GT(checked, 0u);
+  // The flat's drawers that slide, of its thirteen: the others are fixed fronts.
+  EXPECT_EQ(drawers.size(), 13u);
+  EXPECT_THAT(checked, testing::ElementsAre("Drawer_Top_Dr01", "Drawer_Top_TED01", "Drawer_L_Sf01", "Drawer_R_Sf01"));
 }
 
 /// The gumball machine is a toy for show: a tap drops a sweet inside its globe, and nothing comes out to be taken.
@@ -543,7 +547,7 @@ TEST_F(Sizes, EveryTapTargetIsLargeEnoughWhereItIsUsed) {
   });
   Continue(session_);
   for (const int room : {1, 0}) Tour(room, [&] { Measure(); });
-  EXPECT_GT(Measured(), 0u);
+  EXPECT_EQ(Measured(), 215u);  // every tap target of the menu and the game
   EXPECT_THAT(TooSmall(), IsEmpty());
   EXPECT_THAT(Unreachable(), IsSubsetOf(kWorkedThroughInputs));
 }
@@ -621,14 +625,14 @@ TEST_F(Depth, EachThingInTheLockedBedroomIsUsedFromTheFirstCloseUpThatShowsIt) {
   NewGame(session_);
   TapAround(0);
   EXPECT_THAT(faults_, IsEmpty()) << fmt::format("{}", fmt::join(faults_, "\n"));
-  EXPECT_GT(taps_, 0u);
+  EXPECT_EQ(taps_, 43u);
 }
 
 TEST_F(Depth, EachThingInTheMainRoomIsUsedFromTheFirstCloseUpThatShowsIt) {
   PlayUntilOpen("LockHolder_Door01");
   TapAround(1);
   EXPECT_THAT(faults_, IsEmpty()) << fmt::format("{}", fmt::join(faults_, "\n"));
-  EXPECT_GT(taps_, 0u);
+  EXPECT_EQ(taps_, 96u);
 }
 
 }  // namespace

@@ -18,6 +18,8 @@ std::optional<Solid> SolidOf(const engine::Shape& shape, const Mat4& world, cons
   Solid solid;
   solid.node = &node;
   solid.frame = glm::scale(glm::translate(world * shape.transform, bounds.Center()), half);
+  if (const auto* box = std::get_if<engine::Box>(&shape.geometry)) solid.round = box->round;
+  if (const auto* drum = std::get_if<engine::Cylinder>(&shape.geometry)) solid.round = drum->round;
   if (std::holds_alternative<engine::Sphere>(shape.geometry)) solid.kind = Solid::Kind::Ball;
   if (std::holds_alternative<engine::Cylinder>(shape.geometry) ||
       std::holds_alternative<engine::Lathe>(shape.geometry) || std::holds_alternative<engine::Torus>(shape.geometry)) {

@@ -21,6 +21,7 @@ struct Solid {
   enum class Kind { Block, Ball, Drum };
   Kind kind = Kind::Block;
   Mat4 frame{1};
+  float round = 0;  // the radius of a box's or a drum's rounded edges, within which its faces are not flat
   const Node* node = nullptr;
 
   Vec3 Centre() const { return Vec3(frame[3]); }
