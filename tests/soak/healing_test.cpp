@@ -108,12 +108,13 @@ TEST(Soak, ADamagedRecordIsLoggedOnceAndTheGameIsStillWon) {
             ++lines;
           }
           // A record that starts over is written anew and whole; one that has not been read yet is still as damaged,
-          // though a byte that is no UTF-8 may have come back from the file in another form.
+          // though a byte that is no UTF-8 may have come back from the file in another form. One that still says what
+          // it said is read as it is.
           const std::string stored = StoredValue(key);
-          const bool started = stored != damaged && IsWholeRecord(key, stored);
-          Require(started || !MayHaveStarted(session, key), key + " has started and kept its damaged record");
+          const bool started = seen && stored != damaged && IsWholeRecord(key, stored);
+          Require(started || !seen || !MayHaveStarted(session, key), key + " has started and kept its damaged record");
           Require(lines == (started ? 1 : 0), fmt::format("{} error lines name {}", lines, key));
-          Tally(started ? "records healed at once" : "records of hidden elements");
+          if (seen) Tally(started ? "records healed at once" : "records of hidden elements");
 
           for (const std::string& lock : OpenLocks()) Require(before.unlocked.contains(lock), lock + " has opened");
           RequireEachItemOnce();
