@@ -87,17 +87,14 @@ TEST(Soak, ADamagedRecordIsLoggedOnceAndTheGameIsStillWon) {
           const SavedGame game(save.text);
           const std::string damaged = ValueIn(save.text, key);
           Session session({.data = game.Path()});
-          // With no save before it to go back to, the menu says that it heals, unless the damage left the record as it
-          // was.
+          // With no save before it to go back to, the menu says that it heals.
           const std::vector<engine::LogLine> menu = session.TakeLog();
           const auto heals = [](const engine::LogLine& line) {
             return line.IsError() && line.text.find("goes on from what can be read of it") != std::string::npos;
           };
-          const bool seen = !StillSaysWhatItSaid(save, sample.save, key);
-          Require(std::ranges::count_if(menu, &engine::LogLine::IsError) == (seen ? 1 : 0) &&
-                      std::ranges::any_of(menu, heals) == seen,
-                  seen ? "the menu did not say that the save heals" : "the menu took a record that reads for damage");
-          Tally(seen ? "the menu said that the save heals" : "damaged records still say what they said");
+          Require(std::ranges::count_if(menu, &engine::LogLine::IsError) == 1 && std::ranges::any_of(menu, heals),
+                  "the menu did not say that the save heals");
+          Tally("the menu said that the save heals");
           Require(session.Find("ButtonContinue").has_value(), "Continue is not offered");
           Continue(session);
 
@@ -108,13 +105,12 @@ TEST(Soak, ADamagedRecordIsLoggedOnceAndTheGameIsStillWon) {
             ++lines;
           }
           // A record that starts over is written anew and whole; one that has not been read yet is still as damaged,
-          // though a byte that is no UTF-8 may have come back from the file in another form. One that still says what
-          // it said is read as it is.
+          // though a byte that is no UTF-8 may have come back from the file in another form.
           const std::string stored = StoredValue(key);
-          const bool started = seen && stored != damaged && IsWholeRecord(key, stored);
-          Require(started || !seen || !MayHaveStarted(session, key), key + " has started and kept its damaged record");
+          const bool started = stored != damaged && IsWholeRecord(key, stored);
+          Require(started || !MayHaveStarted(session, key), key + " has started and kept its damaged record");
           Require(lines == (started ? 1 : 0), fmt::format("{} error lines name {}", lines, key));
-          if (seen) Tally(started ? "records healed at once" : "records of hidden elements");
+          Tally(started ? "records healed at once" : "records of hidden elements");
 
           for (const std::string& lock : OpenLocks()) Require(before.unlocked.contains(lock), lock + " has opened");
           RequireEachItemOnce();
@@ -123,9 +119,7 @@ TEST(Soak, ADamagedRecordIsLoggedOnceAndTheGameIsStillWon) {
           throw Failure(sample.name + ", " + save.damage + "\n  " + failure.what());
         }
       });
-  figures.RequireAtLeast("the menu said that the save heals",
-                         std::max(figures["records were damaged beyond reading"],
-                                  figures["damaged records still say what they said"] + 1));
+  figures.RequireAtLeast("the menu said that the save heals", figures["records were damaged beyond reading"]);
   figures.RequireAtLeast("records healed at once", 1);
 }
 
