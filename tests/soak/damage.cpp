@@ -28,6 +28,9 @@ Json RecordIn(const std::string& value) {
 
 Json RecordOf(const std::string& line) { return RecordIn(ValueOf(line)); }
 
+/// The Base64 characters that encode only the first 16 bytes of a value: 6 bits each.
+constexpr std::size_t FirstBlockCharacters = 16 * 8 / 6;
+
 Lines LinesOf(std::string text) {
   std::ranges::replace(text, '\r', '\n');
   Lines lines = StringMd::Split(text, "\n");
@@ -187,11 +190,14 @@ DamagedSave DamageRecord(const std::string& save, const std::string& key, int ki
   std::string damage;
   switch (kind % 3) {
     case 0: {
-      // A byte that ended the line or the key would damage more than this one record.
+      // Only the first block of the cipher, which holds the record's name: it comes out garbled, and the record reads
+      // as none. A flip further on may garble a block within a text, and leave a record that reads. A byte that ended
+      // the line or the key would damage more than this one record.
+      const std::size_t firstBlock = std::min<std::size_t>(value.size(), FirstBlockCharacters);
       std::size_t at = 0;
       char flipped = 0;
       do {
-        at = Below(value.size(), random);
+        at = Below(firstBlock, random);
         flipped = static_cast<char>(value[at] ^ (1 << Below(8, random)));
       } while (flipped == '\n' || flipped == '\r' || flipped == '\0' || flipped == DataMd::Separator);
       value[at] = flipped;
@@ -214,7 +220,7 @@ DamagedSave DamageRecord(const std::string& save, const std::string& key, int ki
     }
   }
   *line = key + DataMd::Separator + value;
-  return {KeyValueMd::JoinLines(lines), fmt::format("{}: {}", key, damage), {key}, kind % 3 != 0};
+  return {KeyValueMd::JoinLines(lines), fmt::format("{}: {}", key, damage), {key}, true};
 }
 
 DamagedSave DamageRecords(const std::string& save, const std::set<std::string>& keys, int kind, std::mt19937& random) {
@@ -232,12 +238,6 @@ DamagedSave DamageRecords(const std::string& save, const std::set<std::string>& 
 bool IsWholeRecord(const std::string& key, const std::string& value) {
   const Json record = RecordIn(value);
   return record.is_object() && record.contains("Name") && record["Name"] == key;
-}
-
-bool StillSaysWhatItSaid(const DamagedSave& save, const std::string& sound, const std::string& key) {
-  if (save.beyond_reading) return false;
-  const Result<std::string> damaged = EncryptMd::Decrypt(Cipher(), ValueIn(save.text, key));
-  return damaged.IsOk() && damaged == EncryptMd::Decrypt(Cipher(), ValueIn(sound, key));
 }
 
 std::vector<std::string> RecordKeys(const std::string& save) {

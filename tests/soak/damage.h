@@ -18,7 +18,7 @@ struct DamagedSave {
   std::string damage;
   /// The keys whose entries were touched.
   std::set<std::string> keys;
-  /// Whether every record that it touched is known to read as none, from how it was damaged: cut short, say.
+  /// Whether every record that it touched is known to read as none, from how it was damaged.
   bool beyond_reading = false;
 };
 
@@ -26,8 +26,8 @@ struct DamagedSave {
 /// members or wild numbers and encrypts it well. `kind` goes round these in turn.
 DamagedSave Damage(const std::string& save, int kind, std::mt19937& random);
 
-/// Damages the value of one key alone, in the way that `kind` picks: one bit flipped, cut short, or a record with a
-/// member of the wrong kind that is encrypted well.
+/// Damages the value of one key alone beyond reading, in the way that `kind` picks: one bit flipped where it garbles
+/// the record's name, cut short, or a record with a member of the wrong kind that is encrypted well.
 DamagedSave DamageRecord(const std::string& save, const std::string& key, int kind, std::mt19937& random);
 
 /// The same for each of the keys, in the same way.
@@ -35,10 +35,6 @@ DamagedSave DamageRecords(const std::string& save, const std::set<std::string>& 
 
 /// Whether the value decrypts to a JSON object that stands under its own name: it has been written whole.
 bool IsWholeRecord(const std::string& key, const std::string& value);
-/// Whether the record of `key` in the damaged save still decrypts to what it did in `sound`: a flipped bit that the
-/// decoding drops. Any other damage to a record is beyond reading: a cut, a member of the wrong kind, and a flipped bit
-/// that garbles a whole block of the cipher.
-bool StillSaysWhatItSaid(const DamagedSave& save, const std::string& sound, const std::string& key);
 
 /// The keys of a save, but for the mark of a game that can be continued.
 std::vector<std::string> RecordKeys(const std::string& save);

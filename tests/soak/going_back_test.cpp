@@ -92,15 +92,6 @@ TEST(Soak, ASaveDamagedAloneGoesBackToTheOneBeforeAndIsWon) {
           const TwoSaves game(save.text, pair.before);
           Session session({.data = game.Path()});
           const std::vector<std::string> errors = Errors(session);
-          // A flipped bit that the decoding drops leaves the record as it was.
-          if (StillSaysWhatItSaid(save, pair.save, key)) {
-            Require(errors.empty(), "a save that reads was taken for damaged");
-            return Tally("damaged records still say what they said");
-          }
-          // One that still decrypts to a whole record under its own name may read as its kind: no reader can tell.
-          if (errors.empty() && IsWholeRecord(key, ValueIn(save.text, key))) {
-            return Tally("damaged records still read whole");
-          }
           Require(errors.size() == 1 && errors[0].find("goes on from the one before") != std::string::npos,
                   fmt::format("the menu logged {}", fmt::join(errors, "; ")));
           Tally("saves went back to the one before");
@@ -113,9 +104,7 @@ TEST(Soak, ASaveDamagedAloneGoesBackToTheOneBeforeAndIsWon) {
           throw Failure(pair.name + ", " + save.damage + "\n  " + failure.what());
         }
       });
-  figures.RequireAtLeast("saves went back to the one before",
-                         std::max(figures["records were damaged beyond reading"],
-                                  figures["damaged records still say what they said"] + 1));
+  figures.RequireAtLeast("saves went back to the one before", figures["records were damaged beyond reading"]);
 }
 
 std::string OtherPassword(const std::string& save) {

@@ -87,20 +87,14 @@ TEST(Soak, ADamagedRecordIsLoggedOnceAndTheGameIsStillWon) {
           const SavedGame game(save.text);
           const std::string damaged = ValueIn(save.text, key);
           Session session({.data = game.Path()});
-          // With no save before it to go back to, the menu says that it heals, unless the damage left the record as it
-          // was.
+          // With no save before it to go back to, the menu says that it heals.
           const std::vector<engine::LogLine> menu = session.TakeLog();
           const auto heals = [](const engine::LogLine& line) {
             return line.IsError() && line.text.find("goes on from what can be read of it") != std::string::npos;
           };
-          // One that still decrypts to a whole record under its own name may read as its kind: no reader can tell.
-          const bool seen =
-              !StillSaysWhatItSaid(save, sample.save, key) &&
-              !(std::ranges::none_of(menu, &engine::LogLine::IsError) && IsWholeRecord(key, ValueIn(save.text, key)));
-          Require(std::ranges::count_if(menu, &engine::LogLine::IsError) == (seen ? 1 : 0) &&
-                      std::ranges::any_of(menu, heals) == seen,
-                  seen ? "the menu did not say that the save heals" : "the menu took a record that reads for damage");
-          Tally(seen ? "the menu said that the save heals" : "damaged records still say what they said");
+          Require(std::ranges::count_if(menu, &engine::LogLine::IsError) == 1 && std::ranges::any_of(menu, heals),
+                  "the menu did not say that the save heals");
+          Tally("the menu said that the save heals");
           Require(session.Find("ButtonContinue").has_value(), "Continue is not offered");
           Continue(session);
 
@@ -125,9 +119,7 @@ TEST(Soak, ADamagedRecordIsLoggedOnceAndTheGameIsStillWon) {
           throw Failure(sample.name + ", " + save.damage + "\n  " + failure.what());
         }
       });
-  figures.RequireAtLeast("the menu said that the save heals",
-                         std::max(figures["records were damaged beyond reading"],
-                                  figures["damaged records still say what they said"] + 1));
+  figures.RequireAtLeast("the menu said that the save heals", figures["records were damaged beyond reading"]);
   figures.RequireAtLeast("records healed at once", 1);
 }
 
