@@ -21,46 +21,6 @@ using testing::IsEmpty;
 
 std::string Listed(const std::vector<std::string>& faults) { return fmt::format("{}", fmt::join(faults, "\n")); }
 
-/// Whether the straight line through the point along the direction, both ways, meets the solid.
-bool LineMeets(const Solid& solid, Vec3 point, Vec3 direction) {
-  constexpr float kNone = 1e-9F;
-  const engine::Mat4 to_unit = glm::inverse(solid.frame);
-  const Vec3 p(to_unit * glm::vec4(point, 1));
-  const Vec3 d(to_unit * glm::vec4(direction, 0));
-  float low = -std::numeric_limits<float>::max();
-  float high = std::numeric_limits<float>::max();
-  // Narrows [low, high] to where a t² + b t + c <= 0; false where that is nowhere.
-  const auto within = [&](float a, float b, float c) {
-    if (a < kNone) {
-      if (std::abs(b) < kNone) return c <= 0;
-      const float t = -c / b;
-      (b > 0 ? high : low) = b > 0 ? std::min(high, t) : std::max(low, t);
-      return true;
-    }
-    const float disc = b * b - 4 * a * c;
-    if (disc < 0) return false;
-    const float root = std::sqrt(disc);
-    low = std::max(low, (-b - root) / (2 * a));
-    high = std::min(high, (-b + root) / (2 * a));
-    return true;
-  };
-  // |p + t d| <= 1 along one axis, as (p + t d)² - 1 <= 0.
-  const auto slab = [&](int i) { return within(d[i] * d[i], 2 * p[i] * d[i], p[i] * p[i] - 1); };
-  switch (solid.kind) {
-    case Solid::Kind::Block:
-      if (!slab(0) || !slab(1) || !slab(2)) return false;
-      break;
-    case Solid::Kind::Ball:
-      if (!within(glm::dot(d, d), 2 * glm::dot(p, d), glm::dot(p, p) - 1)) return false;
-      break;
-    case Solid::Kind::Drum:
-      if (!slab(1) || !within(d.x * d.x + d.z * d.z, 2 * (p.x * d.x + p.z * d.z), p.x * p.x + p.z * p.z - 1))
-        return false;
-      break;
-  }
-  return low <= high;
-}
-
 /// The solids of those of the mesh's shapes, in the mesh's own frame, that are found among the other's.
 std::vector<Solid> SolidsShared(const Node& node, const engine::Mesh& mesh, const engine::Mesh& among) {
   const auto same = [](const engine::Shape& a, const engine::Shape& b) {
@@ -140,7 +100,7 @@ TEST(MadeItems, EveryPartThatLiesInAnotherShowsWithinItFromEveryAngleOfTheCard) 
         for (const Solid& solid : solids[inner]) {
           for (const Vec3 point : SurfaceOf(solid)) {
             for (int side = 0; side < kSides; ++side) {
-              const auto meets = [&](const Solid& body) { return LineMeets(body, point, sides[side]); };
+              const auto meets = [&](const Solid& body) { return SpanOf(body, point, sides[side]).has_value(); };
               if (std::ranges::none_of(solids[outer], meets)) proud.insert(side);
             }
           }

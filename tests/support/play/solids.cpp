@@ -88,6 +88,47 @@ std::vector<Vec3> SurfaceOf(const Solid& solid, int steps) {
   return points;
 }
 
+/// Where the straight line through the point along the direction runs within the solid.
+std::optional<std::pair<float, float>> SpanOf(const Solid& solid, Vec3 point, Vec3 direction) {
+  constexpr float kNone = 1e-9F;
+  const engine::Mat4 to_unit = glm::inverse(solid.frame);
+  const Vec3 p(to_unit * glm::vec4(point, 1));
+  const Vec3 d(to_unit * glm::vec4(direction, 0));
+  float low = -std::numeric_limits<float>::max();
+  float high = std::numeric_limits<float>::max();
+  // Narrows [low, high] to where a t² + b t + c <= 0; false where that is nowhere.
+  const auto within = [&](float a, float b, float c) {
+    if (a < kNone) {
+      if (std::abs(b) < kNone) return c <= 0;
+      const float t = -c / b;
+      (b > 0 ? high : low) = b > 0 ? std::min(high, t) : std::max(low, t);
+      return true;
+    }
+    const float disc = b * b - 4 * a * c;
+    if (disc < 0) return false;
+    const float root = std::sqrt(disc);
+    low = std::max(low, (-b - root) / (2 * a));
+    high = std::min(high, (-b + root) / (2 * a));
+    return true;
+  };
+  // |p + t d| <= 1 along one axis, as (p + t d)² - 1 <= 0.
+  const auto slab = [&](int i) { return within(d[i] * d[i], 2 * p[i] * d[i], p[i] * p[i] - 1); };
+  switch (solid.kind) {
+    case Solid::Kind::Block:
+      if (!slab(0) || !slab(1) || !slab(2)) return std::nullopt;
+      break;
+    case Solid::Kind::Ball:
+      if (!within(glm::dot(d, d), 2 * glm::dot(p, d), glm::dot(p, p) - 1)) return std::nullopt;
+      break;
+    case Solid::Kind::Drum:
+      if (!slab(1) || !within(d.x * d.x + d.z * d.z, 2 * (p.x * d.x + p.z * d.z), p.x * p.x + p.z * p.z - 1))
+        return std::nullopt;
+      break;
+  }
+  if (low > high) return std::nullopt;
+  return std::pair(low, high);
+}
+
 /// How deep two boxes cross, along the axis on which they cross least; 0 if they are apart.
 float BoxOverlap(const Solid& a, const Solid& b) {
   std::vector<Vec3> axes;

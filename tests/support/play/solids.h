@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "engine/math.h"
@@ -39,6 +40,10 @@ float DepthOf(const Solid& solid, Vec3 point);
 
 /// Points all over the solid's surface, `steps` across each side.
 std::vector<Vec3> SurfaceOf(const Solid& solid, int steps = 8);
+
+/// Where the straight line through the point along the direction runs within the solid: the least and the greatest t of
+/// `point + t * direction` there. None if it misses.
+std::optional<std::pair<float, float>> SpanOf(const Solid& solid, Vec3 point, Vec3 direction);
 
 /// How deep two boxes cross, along the axis on which they cross least; 0 if they are apart.
 float BoxOverlap(const Solid& a, const Solid& b);
