@@ -44,9 +44,9 @@ bool IsHiddenByTheStill(const engine::Scene& scene, const engine::Camera& camera
   return std::ranges::none_of(moving, [&](const Moving& part) { return before.IsAtOrBelow(*part.part); });
 }
 
-/// Each shown button in the world or on a backdrop that a moving part passes before, as seen from where the camera
-/// stands now, with that part; only those that the player looks at from here. A button on the screen lies over all that
-/// moves.
+/// Each shown button in the world or on a backdrop that still takes taps and that a moving part passes before, as seen
+/// from where the camera stands now, with that part; only those that the player looks at from here. A button on the
+/// screen lies over all that moves.
 std::vector<std::pair<std::string, std::string>> CoveredButtons(const engine::Scene& scene,
                                                                 const std::vector<Moving>& moving,
                                                                 const std::function<bool(Node&)>& looked_at) {
@@ -58,7 +58,9 @@ std::vector<std::pair<std::string, std::string>> CoveredButtons(const engine::Sc
     if (canvas->Mode() == engine::CanvasMode::Screen || !camera) continue;
     if (in_world && !camera->Sees(canvas->GetNode())) continue;
     for (const engine::PlacedNode& placed : engine::LayOut(*canvas)) {
-      if (!placed.node->GetComponent<engine::Button>() || !placed.node->ActiveInHierarchy()) continue;
+      // A button that takes no more taps, as the keys of a solved panel, is only a picture of one.
+      const auto* button = placed.node->GetComponent<engine::Button>();
+      if (!button || !button->Enabled() || !placed.node->ActiveInHierarchy()) continue;
       if (!looked_at(*placed.node)) continue;
       std::set<std::string> before;
       for (int i = 0; i < kAcross; ++i) {
