@@ -211,13 +211,17 @@ class Place {
   }
 
   /// Gives the new name `to` a copy of the regular file at `from`; false where `to` is taken. A file that cannot be
-  /// read, or is too large to be, gets a second name instead, where the file system makes them.
+  /// read, or is too large to be, gets a second name instead, where the file system makes them, and else is moved.
   bool KeepUnder(const std::string& from, const std::string& to, const Nonces& nonces) const {
     std::string bytes;
     try {
       bytes = ReadName(from);
     } catch (const Error&) {
       if (linkat(Folder(), from.c_str(), Folder(), to.c_str(), 0) == 0) return true;
+      if (errno == EEXIST) return false;
+      if (!RefusesLinks(errno)) throw;
+      // Neither read nor linked: the file itself goes there, since whatever comes to its name next replaces it.
+      if (renameat2(Folder(), from.c_str(), Folder(), to.c_str(), RENAME_NOREPLACE) == 0) return true;
       if (errno == EEXIST) return false;
       throw;
     }

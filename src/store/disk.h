@@ -65,9 +65,10 @@ struct SetAsideCopy {
 };
 
 /// Keeps a copy of the regular file at `path` as it is now under a name of its own in its folder, so that no later
-/// change of the file in place reaches it (a file that cannot be read whole gets a second name): the name of `owner`,
+/// change of the file in place reaches it (a file that cannot be read whole gets a second name, and where the file
+/// system makes none, is moved there itself): the name of `owner`,
 /// ".aside-" and a number above those of the owner's copies there. A copy that holds the same bytes is not made again.
-/// Of the owner's copies, the `most` newest are kept. The file itself stays where it is.
+/// Of the owner's copies, the `most` newest are kept. Unless it was moved, the file itself stays where it is.
 SetAsideCopy SetAside(const std::string& path, const std::string& owner, std::size_t most);
 
 /// The copies that SetAside keeps for the owner, oldest first.

@@ -10,6 +10,7 @@
 
 #include "game/level/constants.h"
 #include "game/level/save_context.h"
+#include "no_links.h"
 #include "soak/cases.h"
 #include "soak/damage.h"
 #include "soak/moments.h"
@@ -149,6 +150,10 @@ std::vector<Broken> Breakages(const std::string& save) {
   }
   broken.push_back({"no permission to read it", save, true});
   broken.push_back({"another password", OtherPassword(save)});
+  // A damaged key that no element owns.
+  std::string foreign = save;
+  foreign.replace(foreign.find("Camera_01^"), 10, "Camfra_01^");
+  broken.push_back({"a key that nothing keeps", foreign});
   return broken;
 }
 
@@ -156,13 +161,19 @@ TEST(Soak, ABrokenSaveIsNeverASilentNewGameAndIsKept) {
   const std::vector<Pair> pairs = Pairs();
   const Pair& pair = pairs.back();
   const std::vector<Broken> broken = Breakages(pair.save);
-  const Figures figures = RunCases({static_cast<int>(broken.size()) * 2, 24}, [&](int number, std::mt19937&) {
-    const Broken& file = broken.at(number / 2);
+  const std::string earlier = CodeLockMoments().front()->save;
+  // Each breakage with and without the save before, on a file system with hard links and on one without.
+  const Figures figures = RunCases({static_cast<int>(broken.size()) * 4, 24}, [&](int number, std::mt19937&) {
+    const Broken& file = broken.at(number / 4);
     const bool backup = number % 2 == 0;
+    std::optional<NoLinks> no_links;
+    if (number % 4 >= 2) no_links.emplace();
     if (backup) Tally("broken saves had the save before");
     try {
       const TwoSaves game(file.text, backup ? pair.before : "");
       const std::string path = SavePath(game.Path());
+      // A copy set aside at an earlier damage, which nothing may replace.
+      std::ofstream(path + ".aside-1", std::ios::binary) << earlier;
       if (file.unopenable) fs::permissions(path, fs::perms::none);
       std::optional<Session> session;
       {
@@ -189,12 +200,20 @@ TEST(Soak, ABrokenSaveIsNeverASilentNewGameAndIsKept) {
       NewGame(*session);
       Require(!seen || file.text.empty() || IsSetAside(path, file.text),
               "New Game replaced the broken save, which was not kept");
+      Require(IsSetAside(path, earlier), "a copy set aside before is gone");
+      // The new game saves, with or without hard links, and keeps the save before.
+      session->Blur();
+      session->Blur();
+      Require(Entries(disk::Read(path)).contains(Params::Title) && fs::is_regular_file(disk::BackupPath(path)),
+              "the new game was not saved with its save before");
+      if (no_links) Tally("new games were saved where no hard link can be made");
       Tally(seen ? "broken saves were seen and kept" : "broken saves were taken as whole");
     } catch (const Failure& failure) {
       throw Failure(fmt::format("{}, {} backup\n  {}", file.damage, backup ? "with" : "without", failure.what()));
     }
   });
   figures.RequireAtLeast("broken saves were seen and kept", std::max(figures["broken saves had the save before"], 1));
+  figures.RequireAtLeast("new games were saved where no hard link can be made", 1);
 }
 
 /// A save cut short: at the end of a line, or inside one. The lines before the cut are whole.

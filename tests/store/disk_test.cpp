@@ -121,6 +121,26 @@ TEST_F(Disk, EachSetAsideCopyKeepsItsOwnNameOnceAndTheNewestFew) {
   }
 }
 
+TEST_F(Disk, AFileThatCannotBeReadIsKeptAsItIsWhereNoCopyCanBeMade) {
+  for (const bool links : {true, false}) {
+    disk::Replace(file, "theirs");
+    fs::permissions(file, fs::perms::none);
+    {
+      std::optional<NoLinks> refused;
+      if (!links) refused.emplace();
+      const WithoutOverrides user;
+      ASSERT_TRUE(user.Works());
+      const disk::SetAsideCopy kept = disk::SetAside(file, file, 5);
+      EXPECT_TRUE(kept.made);
+      // A second name where one can be made, else the file itself.
+      EXPECT_EQ(fs::exists(file), links);
+      EXPECT_FALSE(disk::SetAside(kept.path, file, 5).made) << "the same file was kept twice";
+    }
+    EXPECT_EQ(disk::Read(disk::SetAsidePaths(file).back()), "theirs");
+    for (const auto& entry : fs::directory_iterator(folder.Path())) fs::remove(entry);
+  }
+}
+
 TEST_F(Disk, AppendWritesOnlyThroughARegularFileOfItsOwnAndUndoesAFailedWrite) {
   disk::Append(file, "a");
   disk::Append(file, "b");
