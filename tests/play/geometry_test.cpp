@@ -672,8 +672,8 @@ class CloseUps : public testing::Test {
   static constexpr float kPull = 0.4F;
 
   /// What is wrong with the close-up that the camera stands in: a part of what it shows that lies off the picture,
-  /// under the item bar or under a button in a top corner of the screen; or the badges of two pieces shown on one
-  /// another.
+  /// under the item bar or under a button in a top corner of the screen; the badges of two pieces shown on one another;
+  /// or another piece's badge cut by this piece.
   std::vector<std::string> FaultsHere() {
     Node& target = *ZoomTarget();
     const std::vector<Solid> solids = SolidsOf(session_.Scene());
@@ -713,6 +713,9 @@ class CloseUps : public testing::Test {
     std::vector<std::pair<const Badge*, engine::Area>> badges;
     const std::vector<Mark> marks = MarksOf(session_.Scene());
     const Vec3 eye = CameraNode().Position();
+    std::vector<Solid> own_solids = solids;
+    std::erase_if(own_solids, [&](const Solid& solid) { return !solid.node->IsAtOrBelow(target); });
+    const Sight piece(own_solids);
     for (const Mark& mark : marks) {
       const Badge& badge = mark.badge;
       const std::vector<Vec3> points = PointsOf(badge.patch);
@@ -722,6 +725,12 @@ class CloseUps : public testing::Test {
       const bool own = badge.node->IsAtOrBelow(target);
       const int seen = check(badge.motif + " on " + badge.node->Name(), points, *badge.node, own);
       if (!mark.is_badge || seen == 0) continue;
+      // Another piece's badge shows whole or not at all from behind this piece: one that peeps out from under it reads
+      // as a second badge of this piece.
+      if (!own && std::ranges::any_of(points, [&](Vec3 point) { return InFrame(point) && piece.Hides(point); })) {
+        faults.push_back(
+            fmt::format("{}: the badge on {} shows in part from behind it", target.Name(), badge.node->Name()));
+      }
       // The whole badge, where something hides part of it too: one shown over another is a fault.
       engine::Area area{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
       for (const Vec3 point : points) {
@@ -785,6 +794,12 @@ class CloseUps : public testing::Test {
     return at && engine::Area{Vec2(0), engine::Canvas::kDesignSize}.Contains(*at);
   }
 
+  /// In the picture and above the item bar.
+  static bool InFrame(Vec3 point) {
+    const std::optional<Vec2> at = Lens().WorldToScreenPoint(point);
+    return at && engine::Area{Vec2(0), engine::Canvas::kDesignSize - Vec2(0, kItemBar)}.Contains(*at);
+  }
+
   /// Shares across a rectangle, its edges and corners included.
   static std::vector<Vec2> Grid() {
     std::vector<Vec2> shares;
@@ -825,7 +840,8 @@ class CloseUps : public testing::Test {
 };
 
 /// Every close-up on the way through the game, and then each one of the finished game, frames what it shows inside
-/// the picture and clear of the buttons in the screen's top corners; and no two pieces' badges show on one another.
+/// the picture and clear of the buttons in the screen's top corners; and no two pieces' badges show on one another, nor
+/// another piece's badge in part from behind the piece.
 TEST_F(CloseUps, FrameWhatTheyShowInsideThePictureAndClearOfTheCornerButtons) {
   std::set<std::string> faults;
   std::set<std::string> looked;
