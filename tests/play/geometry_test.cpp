@@ -19,6 +19,7 @@
 #include "engine/picking.h"
 #include "engine/widgets.h"
 #include "game/camera/zoom_worker.h"
+#include "game/furniture/furniture.h"
 #include "game/furniture/openables.h"
 #include "game/level/home_poses.h"
 #include "game/panels/counter_panel.h"
@@ -133,6 +134,12 @@ struct Move {
   Pose open;
 };
 
+// The height of the item bar at the foot of the screen, in its pixels.
+constexpr float kItemBar = 130;
+// Pixels along the picture's edges and the item bar's in which a part shows as no more than a sliver: the corner of the
+// box around a rounded shape.
+constexpr float kSliver = 8;
+
 class Solids : public testing::Test {
  protected:
   // Parts may touch by so much, in metres: rounded edges, and a label set a millimetre proud.
@@ -140,11 +147,6 @@ class Solids : public testing::Test {
   static constexpr int kPoses = 12;
   // Nearer than this to the eye of a home pose, a part fills the foreground.
   static constexpr float kForeground = 1.3F;
-  // The height of the item bar at the foot of the screen, in its pixels.
-  static constexpr float kItemBar = 130;
-  // Pixels along the picture's edges and the item bar's in which a part shows as no more than a sliver: the corner of
-  // the box around a rounded shape.
-  static constexpr float kSliver = 8;
 
   /// The open pose of every door panel and drawer, read in the finished game; then a new game, in which all are shut.
   void SetUp() override {
@@ -462,6 +464,42 @@ std::vector<Badge> BadgesOf(const engine::Scene& scene) {
   return badges;
 }
 
+/// A mark that a player reads: a badge, or a clue's picture whole.
+struct Mark {
+  Badge badge;
+  bool is_badge;
+};
+
+/// The marks of the scene. A badge on a keypad's screen is one of its images.
+std::vector<Mark> MarksOf(const engine::Scene& scene) {
+  std::vector<Mark> marks;
+  for (Badge& badge : BadgesOf(scene)) marks.push_back({std::move(badge), true});
+  for (const engine::Mesh* mesh : scene.FindAll<engine::Mesh>()) {
+    Node& node = mesh->GetNode();
+    if (!node.ActiveInHierarchy() || node.Layer() == engine::kUiLayer) continue;
+    for (const engine::Shape& shape : mesh->Shapes()) {
+      const auto* quad = std::get_if<engine::Quad>(&shape.geometry);
+      if (!quad || !shape.material.picture.path.starts_with("sprites/clues/")) continue;
+      const Mat4 world = node.WorldMatrix() * shape.transform;
+      const Patch whole{Vec3(world[3]), Vec3(world[0]) * quad->size.x / 2.F, Vec3(world[1]) * quad->size.y / 2.F};
+      marks.push_back({{&node, shape.material.picture.name, whole, std::nullopt}, false});
+    }
+  }
+  for (const engine::Canvas* canvas : engine::CanvasesInOrder(scene)) {
+    if (canvas->Mode() != engine::CanvasMode::World) continue;
+    const Mat4 world = canvas->ToWorld();
+    for (const engine::PlacedNode& placed : engine::LayOut(*canvas)) {
+      const auto* image = placed.node->GetComponent<engine::Image>();
+      if (!image || !image->GetSprite().path.starts_with("sprites/motifs/")) continue;
+      const Vec3 centre(world * glm::vec4(placed.area.Center(), 0, 1));
+      const Vec3 right = Vec3(world * glm::vec4(placed.area.max.x, placed.area.Center().y, 0, 1)) - centre;
+      const Vec3 up = Vec3(world * glm::vec4(placed.area.Center().x, placed.area.max.y, 0, 1)) - centre;
+      marks.push_back({{placed.node, image->GetSprite().name, {centre, right, up}, std::nullopt}, true});
+    }
+  }
+  return marks;
+}
+
 /// Whether the sight line from the eye to the point runs through one of the solids on its way there.
 bool IsHidden(Vec3 point, const std::vector<Solid>& solids) {
   const Vec3 from = CameraNode().Position();
@@ -477,10 +515,53 @@ bool IsHidden(Vec3 point, const std::vector<Solid>& solids) {
   return false;
 }
 
+/// Which points the eye sees past a set of solids, each taken as its box less a hair: quicker than `IsHidden` where
+/// many points are asked about.
+class Sight {
+ public:
+  explicit Sight(const std::vector<Solid>& solids) {
+    for (const Solid& solid : solids) boxes_.push_back({glm::inverse(solid.frame), &solid});
+  }
+
+  bool Hides(Vec3 point) const {
+    const Vec3 from = CameraNode().Position();
+    const float length = glm::distance(from, point) - 0.02F;
+    if (length <= 0) return false;
+    const Vec3 along = glm::normalize(point - from);
+    const Vec3 to = from + along * length;
+    for (const auto& [inverse, solid] : boxes_) {
+      const float t = glm::clamp(glm::dot(solid->Centre() - from, along), 0.F, length);
+      if (glm::distance(from + along * t, solid->Centre()) > solid->Reach()) continue;
+      const Vec3 a(inverse * glm::vec4(from, 1));
+      const Vec3 b(inverse * glm::vec4(to, 1));
+      const Vec3 half(solid->Half(0), solid->Half(1), solid->Half(2));
+      const Vec3 inner = glm::max(Vec3(0), Vec3(1) - Vec3(0.002F) / glm::max(half, Vec3(1e-6F)));
+      float enter = 0;
+      float leave = 1;
+      for (int axis = 0; axis < 3 && enter <= leave; ++axis) {
+        const float d = b[axis] - a[axis];
+        if (std::abs(d) < 1e-9F) {
+          if (std::abs(a[axis]) > inner[axis]) leave = -1;
+          continue;
+        }
+        float t0 = (-inner[axis] - a[axis]) / d;
+        float t1 = (inner[axis] - a[axis]) / d;
+        if (t0 > t1) std::swap(t0, t1);
+        enter = std::max(enter, t0);
+        leave = std::min(leave, t1);
+      }
+      if (enter <= leave) return true;
+    }
+    return false;
+  }
+
+ private:
+  std::vector<std::pair<Mat4, const Solid*>> boxes_;
+};
+
 /// How large, in pixels, the patch shows from where the camera stands: the shorter of its two sides on the screen, or
 /// 0 where it faces away, lies partly out of the picture or under the item bar, or something stands before it.
 float SeenSize(const Patch& badge, const std::vector<Solid>& solids) {
-  constexpr float kItemBar = 130;
   Node& eye = CameraNode();
   const auto& camera = *eye.GetComponent<engine::Camera>();
   if (glm::dot(glm::cross(badge.up, badge.right), eye.Position() - badge.centre) <= 0) return 0;
@@ -579,6 +660,225 @@ TEST(Badges, EveryPictureWithABadgeDrawnInItShowsFromSomeHomeViewAndItsBadgeRead
   }
   EXPECT_THAT(faults, IsEmpty()) << Listed(faults);
   EXPECT_EQ(badges.size(), 9u);
+}
+
+// ---- Close-ups
+
+/// A player reads a close-up by what it frames: the marks of clues and locks, the keypads, and what is used there.
+class CloseUps : public testing::Test {
+ protected:
+  // A pull is of brass or steel, and no longer than this, in metres.
+  static constexpr float kMetal = 0.7F;
+  static constexpr float kPull = 0.4F;
+
+  /// What is wrong with the close-up that the camera stands in: a part of what it shows that lies off the picture,
+  /// under the item bar or under a button in a top corner of the screen; the badges of two pieces shown on one another;
+  /// or another piece's badge cut by this piece.
+  std::vector<std::string> FaultsHere() {
+    Node& target = *ZoomTarget();
+    const std::vector<Solid> solids = SolidsOf(session_.Scene());
+    const std::vector<engine::Area> corners = CornerButtons();
+    std::vector<std::string> faults;
+    // Counts the points that show inside the picture, and notes those that show off it or under a corner button.
+    const auto check = [&](const std::string& what, const std::vector<Vec3>& points, const Node& node, bool whole) {
+      std::vector<Solid> others = solids;
+      std::erase_if(others, [&](const Solid& solid) { return solid.node->IsAtOrBelow(node); });
+      const Sight sight(others);
+      int off = 0;
+      int covered = 0;
+      int seen = 0;
+      for (const Vec3 point : points) {
+        const std::optional<Vec2> at = Lens().WorldToScreenPoint(point);
+        if (!at || sight.Hides(point)) continue;
+        ++seen;
+        if (!engine::Area{Vec2(-kSliver), engine::Canvas::kDesignSize + Vec2(kSliver, kSliver - kItemBar)}.Contains(
+                *at)) {
+          off += whole ? 1 : 0;
+          --seen;
+        } else if (std::ranges::any_of(corners, [&](const engine::Area& area) { return area.Contains(*at); })) {
+          ++covered;
+        }
+      }
+      if (off > 0) {
+        faults.push_back(
+            fmt::format("{}: {} of {} seen points of {} off the picture", target.Name(), off, off + seen, what));
+      }
+      if (covered > 0) {
+        faults.push_back(fmt::format("{}: {} of {} seen points of {} under a corner button", target.Name(), covered,
+                                     off + seen, what));
+      }
+      return seen;
+    };
+    // The marks of clues and locks, whichever piece wears them, where any part of them is in the picture.
+    std::vector<std::pair<const Badge*, engine::Area>> badges;
+    const std::vector<Mark> marks = MarksOf(session_.Scene());
+    const Vec3 eye = CameraNode().Position();
+    std::vector<Solid> own_solids = solids;
+    std::erase_if(own_solids, [&](const Solid& solid) { return !solid.node->IsAtOrBelow(target); });
+    const Sight piece(own_solids);
+    for (const Mark& mark : marks) {
+      const Badge& badge = mark.badge;
+      const std::vector<Vec3> points = PointsOf(badge.patch);
+      const bool faces = glm::dot(glm::cross(badge.patch.up, badge.patch.right), eye - badge.patch.centre) > 0;
+      if (!faces || std::ranges::none_of(points, InPicture)) continue;
+      // Its own piece's marks show whole; another's at the edge of the picture may be cut, but not covered.
+      const bool own = badge.node->IsAtOrBelow(target);
+      const int seen = check(badge.motif + " on " + badge.node->Name(), points, *badge.node, own);
+      if (!mark.is_badge || seen == 0) continue;
+      // Another piece's badge shows whole or not at all from behind this piece: one that peeps out from under it reads
+      // as a second badge of this piece.
+      if (!own && std::ranges::any_of(points, [&](Vec3 point) { return InFrame(point) && piece.Hides(point); })) {
+        faults.push_back(
+            fmt::format("{}: the badge on {} shows in part from behind it", target.Name(), badge.node->Name()));
+      }
+      // The whole badge, where something hides part of it too: one shown over another is a fault.
+      engine::Area area{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+      for (const Vec3 point : points) {
+        if (const std::optional<Vec2> at = Lens().WorldToScreenPoint(point)) {
+          area = {glm::min(area.min, *at), glm::max(area.max, *at)};
+        }
+      }
+      badges.emplace_back(&badge, area);
+    }
+    for (std::size_t i = 0; i < badges.size(); ++i) {
+      for (std::size_t j = i + 1; j < badges.size(); ++j) {
+        const auto& [a, a_area] = badges[i];
+        const auto& [b, b_area] = badges[j];
+        if (&a->node->Root() == &b->node->Root()) continue;
+        const Vec2 shared = glm::min(a_area.max, b_area.max) - glm::max(a_area.min, b_area.min);
+        if (shared.x > 1 && shared.y > 1) {
+          faults.push_back(fmt::format("{}: the badges on {} and {} lie on one another", target.Name(), a->node->Name(),
+                                       b->node->Name()));
+        }
+      }
+    }
+    // The keypads and screens of the piece, and what is used from here.
+    for (const engine::Canvas* canvas : engine::CanvasesInOrder(session_.Scene())) {
+      if (canvas->Mode() != engine::CanvasMode::World || !canvas->GetNode().IsAtOrBelow(target.Root())) continue;
+      std::vector<Vec3> points;
+      const Mat4 world = canvas->ToWorld();
+      for (const engine::PlacedNode& placed : engine::LayOut(*canvas)) {
+        for (const Vec2 share : Grid()) {
+          const Vec2 point = glm::mix(placed.area.min, placed.area.max, share);
+          points.emplace_back(world * glm::vec4(point, 0, 1));
+        }
+      }
+      if (std::ranges::any_of(points, [&](Vec3 point) { return InPicture(point); })) {
+        check(canvas->GetNode().Name(), points, canvas->GetNode(), true);
+      }
+    }
+    // The pulls of its shut door panels and drawers: the small shapes of metal on each that a player taps to open it.
+    for (Node* part : Openables()) {
+      const auto* mesh = part->GetComponent<engine::Mesh>();
+      if (!mesh || !part->ActiveInHierarchy() || ZoomTargetOf(part->Parent()) != &target || IsOpen(part->Name())) {
+        continue;
+      }
+      std::vector<Vec3> points;
+      for (const engine::Shape& shape : mesh->Shapes()) {
+        const std::optional<Solid> solid = SolidOf(shape, part->WorldMatrix(), *part);
+        if (!solid || shape.material.gloss < kMetal ||
+            2 * std::max({solid->Half(0), solid->Half(1), solid->Half(2)}) > kPull) {
+          continue;
+        }
+        std::ranges::copy(SurfaceOf(*solid, 2), std::back_inserter(points));
+      }
+      if (!points.empty()) check("the pull of " + part->Name(), points, *part, true);
+    }
+    return faults;
+  }
+
+  static const engine::Camera& Lens() { return *CameraNode().GetComponent<engine::Camera>(); }
+
+  static bool InPicture(Vec3 point) {
+    const std::optional<Vec2> at = Lens().WorldToScreenPoint(point);
+    return at && engine::Area{Vec2(0), engine::Canvas::kDesignSize}.Contains(*at);
+  }
+
+  /// In the picture and above the item bar.
+  static bool InFrame(Vec3 point) {
+    const std::optional<Vec2> at = Lens().WorldToScreenPoint(point);
+    return at && engine::Area{Vec2(0), engine::Canvas::kDesignSize - Vec2(0, kItemBar)}.Contains(*at);
+  }
+
+  /// Shares across a rectangle, its edges and corners included.
+  static std::vector<Vec2> Grid() {
+    std::vector<Vec2> shares;
+    for (int i = 0; i <= 4; ++i) {
+      for (int j = 0; j <= 4; ++j) shares.emplace_back(static_cast<float>(i) / 4, static_cast<float>(j) / 4);
+    }
+    return shares;
+  }
+
+  static std::vector<Vec3> PointsOf(const Patch& patch) {
+    std::vector<Vec3> points;
+    for (const Vec2 share : Grid()) {
+      points.push_back(patch.centre + patch.right * (share.x * 2 - 1) + patch.up * (share.y * 2 - 1));
+    }
+    return points;
+  }
+
+  /// The areas of the shown buttons in the top corners of the screen, in its pixels from the top left.
+  std::vector<engine::Area> CornerButtons() const {
+    std::vector<engine::Area> areas;
+    for (const engine::Canvas* canvas : engine::CanvasesInOrder(session_.Scene())) {
+      if (canvas->Mode() == engine::CanvasMode::World) continue;
+      for (const engine::PlacedNode& placed : engine::LayOut(*canvas)) {
+        if (!placed.node->GetComponent<engine::Button>() || !placed.node->ActiveInHierarchy()) continue;
+        const std::optional<Vec2> a = engine::ToScreen(*canvas, nullptr, placed.area.min);
+        const std::optional<Vec2> b = engine::ToScreen(*canvas, nullptr, placed.area.max);
+        const engine::Area area{glm::min(*a, *b), glm::max(*a, *b)};
+        const bool in_a_corner =
+            area.min.y < 1 + engine::Canvas::kDesignSize.y / 8 &&
+            (area.min.x < engine::Canvas::kDesignSize.x / 4 || area.max.x > engine::Canvas::kDesignSize.x * 3 / 4);
+        if (in_a_corner) areas.push_back(area);
+      }
+    }
+    return areas;
+  }
+
+  Session session_;
+};
+
+/// Every close-up on the way through the game, and then each one of the finished game, frames what it shows inside
+/// the picture and clear of the buttons in the screen's top corners; and no two pieces' badges show on one another, nor
+/// another piece's badge in part from behind the piece.
+TEST_F(CloseUps, FrameWhatTheyShowInsideThePictureAndClearOfTheCornerButtons) {
+  std::set<std::string> faults;
+  std::set<std::string> looked;
+  std::set<std::string> states;
+  const auto look = [&] {
+    if (!IsInGame(session_) || !ZoomTarget() || CameraMoves()) return;
+    // Once for each close-up with each set of parts open.
+    std::string state = ZoomTarget()->Name();
+    for (const Node* part : Openables()) state += IsOpen(part->Name()) ? "1" : "0";
+    if (!states.insert(state).second) return;
+    looked.insert(ZoomTarget()->Name());
+    for (const std::string& fault : FaultsHere()) faults.insert(fault);
+  };
+  playtest::ScriptPlayer player(session_);
+  for (const playtest::ScriptStep& step : Walkthrough()) {
+    // A press made several times stops at a close-up after each: the first flies there, and only the next opens.
+    if (step.words[0] == "press" && step.words.size() == 3) {
+      for (std::uint32_t press = 0; press < std::stoul(step.words[2]); ++press) {
+        player.Play({step.place, {"press", step.words[1]}});
+        look();
+      }
+      continue;
+    }
+    player.Play(step);
+    look();
+  }
+  Continue(session_);
+  ClearScreen(session_);
+  for (const ZoomWorkerView* view : session_.Scene().FindAll<ZoomWorkerView>()) {
+    Node& node = view->GetNode();
+    if (!node.ActiveInHierarchy() || node.GetComponent<DoorView>()) continue;
+    Uncover(session_, node);
+    ZoomOn(session_, node);
+    look();
+  }
+  EXPECT_THAT(faults, IsEmpty()) << Listed({faults.begin(), faults.end()});
+  EXPECT_EQ(looked.size(), 46u) << Listed({looked.begin(), looked.end()});
 }
 
 // ---- Dials
