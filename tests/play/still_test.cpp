@@ -1,0 +1,203 @@
+// What stands still in the flat shows as it is meant to: a badge shows within what carries it and nothing covers part
+// of it, and a clue's picture shows whole from the close-up on it.
+
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+#include <gmock/gmock.h>
+
+#include <set>
+
+#include "engine/layers.h"
+#include "engine/mesh.h"
+#include "game/panels/counter_panel.h"
+#include "playtest/script.h"
+#include "support/play/navigator.h"
+#include "support/play/solids.h"
+
+namespace tessavel::test {
+namespace {
+
+using engine::Mat4;
+using engine::Vec3;
+using testing::IsEmpty;
+
+/// A picture of the flat in the world: its centre and its two half sides.
+struct Picture {
+  const Node* node;
+  std::string name;
+  Vec3 centre;
+  Vec3 right;
+  Vec3 up;
+
+  Vec3 Facing() const { return glm::normalize(glm::cross(up, right)); }
+  Vec3 At(float across, float high) const { return centre + right * across + up * high; }
+};
+
+/// The shown pictures in the world whose sprite lies in the folder.
+std::vector<Picture> PicturesIn(const engine::Scene& scene, std::string_view folder) {
+  std::vector<Picture> pictures;
+  for (const engine::Mesh* mesh : scene.FindAll<engine::Mesh>()) {
+    const Node& node = mesh->GetNode();
+    if (!node.ActiveInHierarchy() || node.Layer() == engine::kUiLayer) continue;
+    for (const engine::Shape& shape : mesh->Shapes()) {
+      const auto* quad = std::get_if<engine::Quad>(&shape.geometry);
+      if (!quad || !shape.material.picture.path.starts_with(folder)) continue;
+      const Mat4 world = node.WorldMatrix() * shape.transform;
+      pictures.push_back({&node, shape.material.picture.name, Vec3(world[3]), Vec3(world[0]) * quad->size.x / 2.F,
+                          Vec3(world[1]) * quad->size.y / 2.F});
+    }
+  }
+  return pictures;
+}
+
+/// How far the solid lies from the point along the direction: 0 where the point is in it, none where the line misses
+/// it or it lies behind.
+std::optional<float> AheadOf(const Solid& solid, Vec3 point, Vec3 direction) {
+  const auto span = SpanOf(solid, point, direction);
+  if (!span || span->second <= 0) return std::nullopt;
+  return std::max(0.F, span->first);
+}
+
+/// Whether the solid backs the badge: it lies behind it, no wider than it, as the disc of a plaque does.
+bool Backs(const Solid& solid, const Picture& badge) {
+  const float radius = glm::length(badge.right);
+  const auto reach = [&](Vec3 along) {
+    along = glm::normalize(along);
+    return std::abs(glm::dot(solid.Axis(0), along)) + std::abs(glm::dot(solid.Axis(1), along)) +
+           std::abs(glm::dot(solid.Axis(2), along));
+  };
+  const Vec3 off = solid.Centre() - badge.centre;
+  const Vec3 sideways = off - badge.Facing() * glm::dot(off, badge.Facing());
+  return reach(badge.right) <= radius * 1.15F && reach(badge.up) <= radius * 1.15F &&
+         glm::length(sideways) < radius * 0.2F && glm::dot(off, badge.Facing()) < 0;
+}
+
+/// Plays the whole walkthrough and continues the finished game, in which all is open.
+void Finish(Session& session) {
+  playtest::ScriptPlayer player(session);
+  for (const playtest::ScriptStep& step : Walkthrough()) player.Play(step);
+  Continue(session);
+  ClearScreen(session);
+}
+
+/// The solid drawn in by so much on its sides across the direction, as a face seen along it is inside its edges.
+Solid DrawnIn(const Solid& solid, Vec3 direction, float by) {
+  Solid inner = solid;
+  for (int i = 0; i < 3; ++i) {
+    const float half = solid.Half(i);
+    if (std::abs(glm::dot(solid.Axis(i) / half, direction)) < 0.5F) inner.frame[i] *= std::max(0.F, half - by) / half;
+  }
+  return inner;
+}
+
+/// Whether the node is part of a code lock of drums or buttons, whose badge sits at the top of its plate's face, framed
+/// by the brass rim around it.
+bool IsOnACodeLock(const Node& node) {
+  for (const Node* at = &node; at; at = at->Parent()) {
+    if (at->GetComponent<CounterParentView>()) return true;
+  }
+  return false;
+}
+
+/// Every badge that lies on a solid, in a new game: one with a solid a few centimetres behind its middle, other than a
+/// plaque no wider than itself, which carries it. The whole badge lies on the face of what carries it, inside its
+/// edges, or it runs past the outline of a body or onto the frame around a picture; and nothing lies over its rim, as
+/// the edge of a frame would.
+TEST(Badges, EachLyingOnASolidStaysWithinTheFaceOfWhatCarriesItUncovered) {
+  // Behind its middle by so much at the most, a badge lies on what is there.
+  constexpr float kOn = 0.03F;
+  // Its rim keeps so far inside the edges of that face.
+  constexpr float kInside = 0.004F;
+  // What lies over the badge by less than this, and a hair before it, covers it.
+  constexpr float kOver = 0.05F;
+  constexpr float kHair = 0.001F;
+  constexpr int kRim = 16;
+
+  Session session;
+  NewGame(session);
+  const std::vector<Solid> solids = SolidsOf(session.Scene());
+  std::vector<std::string> faults;
+  int lying = 0;
+  for (const Picture& badge : PicturesIn(session.Scene(), "sprites/motifs/")) {
+    const Vec3 back = -badge.Facing();
+    const Solid* carrier = nullptr;
+    float nearest = kOn;
+    for (const Solid& solid : solids) {
+      const auto ahead = Backs(solid, badge) ? std::nullopt : AheadOf(solid, badge.centre, back);
+      if (ahead && *ahead <= nearest) {
+        nearest = *ahead;
+        carrier = &solid;
+      }
+    }
+    if (!carrier || IsOnACodeLock(*badge.node)) continue;
+    ++lying;
+    const Solid face = DrawnIn(*carrier, back, kInside);
+    const std::string name = fmt::format("{} on {}", badge.name, badge.node->Name());
+    int outside = 0;
+    std::set<std::string> over;
+    for (int i = 0; i < kRim; ++i) {
+      const float around = glm::two_pi<float>() * static_cast<float>(i) / kRim;
+      const Vec3 rim = badge.At(std::cos(around), std::sin(around));
+      if (!AheadOf(face, rim, back)) ++outside;
+      for (const Solid& solid : solids) {
+        const auto span = SpanOf(solid, rim, badge.Facing());
+        if (span && span->second > kHair && span->first < kOver && !Backs(solid, badge)) {
+          over.insert(solid.node->Name());
+        }
+      }
+    }
+    if (outside > 0) {
+      faults.push_back(
+          fmt::format("{}: {} of {} points of its rim lie past the face of what carries it", name, outside, kRim));
+    }
+    for (const std::string& cover : over) faults.push_back(name + ": " + cover + " lies over its rim");
+  }
+  EXPECT_GE(lying, 8);
+  EXPECT_THAT(faults, IsEmpty()) << fmt::format("{}", fmt::join(faults, "\n"));
+}
+
+/// Whether a still solid stands on the sight line from the eye to the point, short of a hair before it.
+bool Hides(const std::vector<Solid>& solids, Vec3 eye, Vec3 point) {
+  constexpr float kHair = 0.01F;
+  const float length = glm::distance(eye, point);
+  return std::ranges::any_of(solids, [&](const Solid& solid) {
+    const auto span = SpanOf(solid, eye, point - eye);
+    return span && span->second > 0 && span->first < 1 - kHair / length;
+  });
+}
+
+/// In the finished game, in which all is open, every clue's picture in the world, from the close-up on what holds it
+/// and from each close-up around that one, in which the player first finds it: where it faces the eye, no point of it
+/// within its edges shows behind a solid, such as the side of what holds it or a door standing open, or it reads as
+/// cut off.
+TEST(CluePictures, ShowWholeFromTheCloseUpsOnWhatHoldsThem) {
+  constexpr float kShares[] = {-0.9F, -0.45F, 0, 0.45F, 0.9F};
+  Session session;
+  Finish(session);
+  std::vector<std::string> faults;
+  int seen = 0;
+  for (const Picture& picture : PicturesIn(session.Scene(), "sprites/clues/")) {
+    for (Node* target = ZoomTargetOf(const_cast<Node*>(picture.node)); target;
+         target = ZoomTargetOf(target->Parent())) {
+      ZoomOn(session, *target);
+      const Vec3 eye = CameraNode().Position();
+      if (glm::dot(picture.Facing(), eye - picture.centre) <= 0) continue;
+      ++seen;
+      const std::vector<Solid> solids = SolidsOutside(session.Scene(), *picture.node);
+      int hidden = 0;
+      for (const float across : kShares) {
+        for (const float high : kShares) hidden += Hides(solids, eye, picture.At(across, high)) ? 1 : 0;
+      }
+      if (hidden > 0) {
+        faults.push_back(fmt::format("{} on {}: {} of {} points hidden from the close-up on {}", picture.name,
+                                     picture.node->Name(), hidden, std::size(kShares) * std::size(kShares),
+                                     target->Name()));
+      }
+    }
+  }
+  EXPECT_GE(seen, 9);
+  EXPECT_THAT(faults, IsEmpty()) << fmt::format("{}", fmt::join(faults, "\n"));
+}
+
+}  // namespace
+}  // namespace tessavel::test
