@@ -294,8 +294,7 @@ TEST(FlatPictures, EachLyingOnASolidStaysWithinTheFlatOfItsTop) {
   constexpr float kRest = 0.005F;  // metres by which a picture may lie above what carries it
   constexpr float kSlack = 0.0002F;
   Session session;
-  NewGame(session);
-  const std::vector<Solid> solids = SolidsOf(session.Scene());
+  const std::vector<Solid> solids = SolidsOfNewGame(session);
   std::vector<std::string> faults;
   int checked = 0;
   std::function<void(const Node&)> visit = [&](const Node& node) {

@@ -604,8 +604,7 @@ const std::vector<std::pair<std::string, std::string>> kClueHolders = {
 TEST(Badges, EveryClueHolderShowsItsBadgeFromSomeHomeViewAtATappableSize) {
   constexpr float kLeast = 48;
   Session session;
-  NewGame(session);
-  const std::vector<Solid> solids = SolidsOf(session.Scene());
+  const std::vector<Solid> solids = SolidsOfNewGame(session);
   Node& eye = CameraNode();
   std::map<std::string, float> best;  // piece and motif, and the largest that one of them shows
   // A holder whose badge is gone shows it at no size.

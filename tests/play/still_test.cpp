@@ -114,8 +114,7 @@ TEST(Badges, EachLyingOnASolidStaysWithinTheFaceOfWhatCarriesItUncovered) {
   constexpr int kRim = 16;
 
   Session session;
-  NewGame(session);
-  const std::vector<Solid> solids = SolidsOf(session.Scene());
+  const std::vector<Solid> solids = SolidsOfNewGame(session);
   std::vector<std::string> faults;
   int lying = 0;
   for (const Picture& badge : PicturesIn(session.Scene(), "sprites/motifs/")) {

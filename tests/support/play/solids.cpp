@@ -4,6 +4,7 @@
 #include <glm/gtx/component_wise.hpp>
 
 #include "engine/layers.h"
+#include "support/play/game_state.h"
 
 namespace tessavel::test {
 
@@ -187,6 +188,11 @@ std::vector<Solid> SolidsOf(const engine::Scene& scene) {
                       std::back_inserter(solids));
   }
   return solids;
+}
+
+std::vector<Solid> SolidsOfNewGame(playtest::Session& session) {
+  NewGame(session);
+  return SolidsOf(session.Scene());
 }
 
 /// The solids of the scene, but those of the node and what lies on it or rides on it.

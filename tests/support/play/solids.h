@@ -8,6 +8,7 @@
 #include "engine/math.h"
 #include "engine/mesh.h"
 #include "engine/scene.h"
+#include "playtest/session.h"
 
 /// The shapes of the flat as solids, to find where they cross one another.
 namespace tessavel::test {
@@ -56,6 +57,9 @@ std::vector<Solid> SolidsBelow(const Node& root, const std::function<Mat4(const 
 
 /// The solids of every shown mesh of the scene, where they stand.
 std::vector<Solid> SolidsOf(const engine::Scene& scene);
+
+/// Starts a new game on the session, and gives its solids as they stand there, all shut.
+std::vector<Solid> SolidsOfNewGame(playtest::Session& session);
 
 /// The solids of the scene, but those of the node and what lies on it or rides on it.
 std::vector<Solid> SolidsOutside(const engine::Scene& scene, const Node& node);
