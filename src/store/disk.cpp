@@ -145,8 +145,12 @@ class Place {
     return first && second && first->st_dev == second->st_dev && first->st_ino == second->st_ino;
   }
 
-  void Rename(const std::string& from, const std::string& to) const {
-    Checked(PathOf(to), [&] { return renameat(Folder(), from.c_str(), Folder(), to.c_str()); });
+  /// renameat2, again if a signal interrupted it. Gives -1 with errno set on failure.
+  int RenameAt(const std::string& from, const std::string& to, unsigned flags) const {
+    int renamed;
+    do renamed = renameat2(Folder(), from.c_str(), Folder(), to.c_str(), flags);
+    while (renamed != 0 && errno == EINTR);
+    return renamed;
   }
 
   void Unlink(const std::string& name) const {
@@ -190,24 +194,35 @@ class Place {
     }
   }
 
-  /// Gives `to` the bytes of the regular file at `from`, in place of what was there, through a flushed temporary.
-  void Copy(const std::string& from, const std::string& to, const Nonces& nonces) const {
-    const std::string bytes = ReadName(from);
+  /// Gives `to` the bytes through a new, flushed temporary, in place of what was there; or, unless `replace`, only if
+  /// nothing is there, and false where the name is taken. A kill leaves at most the temporary.
+  bool Put(std::string_view bytes, const std::string& to, const Nonces& nonces, bool replace = true) const {
     auto [temporary, descriptor] = CreateTemporary(nonces);
+    int renamed = -1;
     try {
       File file(PathOf(temporary), File::Open{descriptor});
       file.Write(bytes);
       file.Flush();
-      Rename(temporary, to);
+      renamed = RenameAt(temporary, to, replace ? 0 : RENAME_NOREPLACE);
+      // A file system that cannot refuse to replace: the name is taken only if something is there.
+      if (renamed != 0 && !replace && errno == EINVAL &&
+          faccessat(Folder(), to.c_str(), F_OK, AT_SYMLINK_NOFOLLOW) != 0 && errno == ENOENT) {
+        renamed = RenameAt(temporary, to, 0);
+      }
     } catch (...) {
       unlinkat(Folder(), temporary.c_str(), 0);
       throw;
     }
+    if (renamed == 0) return true;
+    const int error = errno;
+    unlinkat(Folder(), temporary.c_str(), 0);
+    if (!replace && (error == EEXIST || error == EINVAL)) return false;
+    Fail(error, PathOf(to));
   }
 
   /// A second name, else a copy.
   void LinkOrCopy(const std::string& from, const std::string& to, const Nonces& nonces) const {
-    if (!Link(from, to, nonces)) Copy(from, to, nonces);
+    if (!Link(from, to, nonces)) Put(ReadName(from), to, nonces);
   }
 
   /// Gives the new name `to` a copy of the regular file at `from`; false where `to` is taken. A file that cannot be
@@ -221,32 +236,11 @@ class Place {
       if (errno == EEXIST) return false;
       if (!RefusesLinks(errno)) throw;
       // Neither read nor linked: the file itself goes there, since whatever comes to its name next replaces it.
-      if (renameat2(Folder(), from.c_str(), Folder(), to.c_str(), RENAME_NOREPLACE) == 0) return true;
+      if (RenameAt(from, to, RENAME_NOREPLACE) == 0) return true;
       if (errno == EEXIST) return false;
       throw;
     }
-    auto [temporary, descriptor] = CreateTemporary(nonces);
-    int renamed = -1;
-    int error = 0;
-    try {
-      File file(PathOf(temporary), File::Open{descriptor});
-      file.Write(bytes);
-      file.Flush();
-      renamed = renameat2(Folder(), temporary.c_str(), Folder(), to.c_str(), RENAME_NOREPLACE);
-      // A file system that cannot refuse to replace: the name is taken only if something is there.
-      if (renamed != 0 && errno == EINVAL && faccessat(Folder(), to.c_str(), F_OK, AT_SYMLINK_NOFOLLOW) != 0 &&
-          errno == ENOENT) {
-        renamed = renameat(Folder(), temporary.c_str(), Folder(), to.c_str());
-      }
-      error = errno;
-    } catch (...) {
-      unlinkat(Folder(), temporary.c_str(), 0);
-      throw;
-    }
-    if (renamed == 0) return true;
-    unlinkat(Folder(), temporary.c_str(), 0);
-    if (error == EEXIST || error == EINVAL) return false;
-    Fail(error, PathOf(to));
+    return Put(bytes, to, nonces, false);
   }
 
   /// The bytes of the regular file at the name.
@@ -341,16 +335,7 @@ std::uint64_t RandomNonce() {
 void Write(const std::string& path, std::string_view bytes, const Nonces& nonces, const Flusher& flush) {
   Place place(path);
   place.RemoveStaleTemporaries();
-  auto [temporary, descriptor] = place.CreateTemporary(nonces);
-  try {
-    File file(place.PathOf(temporary), File::Open{descriptor});
-    file.Write(bytes);
-    file.Flush();
-    place.Rename(temporary, place.Name());
-  } catch (...) {
-    unlinkat(place.Folder(), temporary.c_str(), 0);
-    throw;
-  }
+  place.Put(bytes, place.Name(), nonces);
   place.Flush(flush);
 }
 
