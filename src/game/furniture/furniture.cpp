@@ -44,21 +44,12 @@ constexpr FurnitureLayout::Finder EveryEnabled = Every<View, true>;
 
 std::optional<Nodes> FirstChild(const Node& furniture) { return ListOf(OrNull(TransformMd::GetChild(0, furniture))); }
 
-/// The first direct child whose name begins with the type's; null if there is none.
-template <class Traits>
-Node* FirstChildNamedLike(const Node& furniture) {
-  const std::string prefix(Traits::TypeNames[NoLock]);
-  const auto fits = [&](const Node& child) { return child.Name().starts_with(prefix); };
-  return TransformMd::FindChildByPredicate(fits, furniture).ValueOr(nullptr);
-}
-
 template <class Traits>
 std::optional<Nodes> ChildNamedLike(const Node& furniture) {
-  return ListOf(
-      Required(FirstChildNamedLike<Traits>(furniture), std::string(Traits::TypeNames[NoLock]) + " not found"));
+  const std::string prefix(Traits::TypeNames[NoLock]);
+  const auto fits = [&](const Node& child) { return child.Name().starts_with(prefix); };
+  return ListOf(Required(TransformMd::FindChildByPredicate(fits, furniture).ValueOr(nullptr), prefix + " not found"));
 }
-
-bool IsSwungOpen(const Node& panel) { return panel.EulerAngles().y > OpenDoorYaw; }
 
 std::optional<std::vector<std::string>> FindNames(const std::vector<FurnitureLayout::Finder>& finders,
                                                   const Node& furniture) {
@@ -119,20 +110,13 @@ void DoorView::OnTapped(const engine::Tap& tap) {
   const CameraView* camera = panel ? CameraView::On(tap.camera.GetNode()) : nullptr;
   if (!camera) return;
 
-  if (camera->flags || !IsSwungOpen(*panel->front())) {
+  if (camera->flags || panel->front()->EulerAngles().y <= OpenDoorYaw) {
     FurnitureView::OnTapped(tap);
   } else if (Name() == Params::DoorNameGoal) {
     Dg::Log("Congrats");
   } else {
     _moveHome();
   }
-}
-
-void DoorView::OnFrame() {
-  if (!_shownOpen) return;
-  const Node* panel = FirstChildNamedLike<DoorPanelTraits>(GetNode());
-  const bool shown = panel && IsSwungOpen(*panel) && !OpenableView<DoorPanelRig>::IsOpening(*panel);
-  if (_shownOpen->ActiveSelf() != shown) _shownOpen->SetActive(shown);
 }
 
 void DoorView::_moveHome() {

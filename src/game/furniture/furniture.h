@@ -52,15 +52,11 @@ class DoorView : public FurnitureView {
 
  private:
   void OnTapped(const engine::Tap& tap) override;
-  void OnFrame() override;
   void _moveHome();
 
   float moveTime = 0.125F;
-  /// Shown only while the panel stands swung open and still: beyond the doorway, the panel would pass before it as it
-  /// swings. May be left out.
-  Node* _shownOpen = nullptr;
 
-  SCENE_MEMBERS(DoorView, FurnitureView, moveTime, _shownOpen)
+  SCENE_MEMBERS(DoorView, FurnitureView, moveTime)
 };
 
 }  // namespace tessavel

@@ -45,11 +45,18 @@ void LockedOpenableView<Rig>::StartUnder(const std::string& lockName) {
     return Rig::Vw::WithOpened(shut, this->AxisOf(node, this->_openAxis, this->_isLocalOpenAxis), distance.SomeValue());
   };
   this->StartElement(Some{lockName}, heal);
+  ShowWhereOpen();
+}
+
+template <class Rig>
+void LockedOpenableView<Rig>::ShowWhereOpen(bool moving) {
+  if (_shownOpen) _shownOpen->SetActive(!moving && !IsShut<Rig>(this->GetNode()));
 }
 
 template <class Rig>
 void LockedOpenableView<Rig>::ToggleUnlocked(Node& camTf) {
   if (_canWorkAfterUnlocked || IsShut<Rig>(this->GetNode())) this->Toggle(camTf);
+  ShowWhereOpen();
 }
 
 template <class Rig>
@@ -60,7 +67,11 @@ Option<typename Rig::Vw::Opened> LockedOpenableView<Rig>::OpenBy(decltype(Rig::V
   const Option<float> distance = Rig::Distance(node, this->_amount);
   if (distance.IsNone()) return None{};
   const AxisMd::AxisDto axis = this->AxisOf(node, this->_openAxis, this->_isLocalOpenAxis);
-  const Completion arrived = [&node] { OpenableView<Rig>::UpdateChildTransforms(node); };
+  const Completion arrived = [this, &node] {
+    OpenableView<Rig>::UpdateChildTransforms(node);
+    ShowWhereOpen();
+  };
+  ShowWhereOpen(true);
   const auto opened = unlockAndOpen(Params::Context(), cameraName, holderName, node, _flags, axis, distance.SomeValue(),
                                     _moveTime, Some{arrived});
   if (Dg::LogIfError(opened)) return None{};

@@ -12,6 +12,7 @@ class LockedOpenableView : public OpenableView<Rig> {
     OpenableView<Rig>::DescribeMembers(members);
     members.Add(Rig::Fields.Time, &LockedOpenableView::_moveTime);
     members.Add(Rig::Fields.LockedSound, &LockedOpenableView::_lockedSound);
+    members.Add("_shownOpen", &LockedOpenableView::_shownOpen);
   }
 
  protected:
@@ -32,10 +33,15 @@ class LockedOpenableView : public OpenableView<Rig> {
   float _moveTime = 0;
   bool _canWorkAfterUnlocked = true;  ///< whether taps toggle it once the lock is open
   std::string _lockedSound;
+  /// Shown only while this stands open and still: beyond a doorway, the leaf would pass before it as it swings. May be
+  /// left out.
+  Node* _shownOpen = nullptr;
 
  private:
   void OnCreate() override;
   bool IsBusy() const override { return _flags; }
+  /// Shows `_shownOpen` where this stands open, and hides it where it stands shut or `moving`.
+  void ShowWhereOpen(bool moving = false);
 
   bool _flags = false;  ///< the busy flag: raised while the move runs
 };

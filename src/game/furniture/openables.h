@@ -27,8 +27,6 @@ class OpenableView : public TapTarget, public engine::TriggerHandler {
   static bool UpdateChildTransforms(Node& transform);
   /// Stores the node's own pose.
   static void SetTransform(const Node& transform);
-  /// Whether the move that follows an unlock runs.
-  static bool IsOpening(const Node& transform);
 
   static void DescribeMembers(auto& members) {
     TapTarget::DescribeMembers(members);
@@ -66,6 +64,7 @@ class OpenableView : public TapTarget, public engine::TriggerHandler {
   std::string _closeSound;
 
  private:
+  static bool IsOpening(const Node& transform);
   virtual bool IsBusy() const { return false; }
 
   void OnTrigger(engine::BoxCollider&) override { ForceClose(&GetNode()); }
