@@ -269,6 +269,186 @@ TEST_F(Solids, NoMovingPartPassesThroughAnotherSolid) {
   EXPECT_THAT(unopened_, IsEmpty());
 }
 
+// ---- What the home views show of the parts that stand open
+
+/// The solid grown by so much on every side.
+Solid Grown(const Solid& solid, float by) {
+  Solid grown = solid;
+  for (int i = 0; i < 3; ++i) grown.frame[i] *= (solid.Half(i) + by) / solid.Half(i);
+  return grown;
+}
+
+/// The lowest and the highest point of the solid's box.
+std::pair<float, float> HeightsOf(const Solid& solid) {
+  const float reach = std::abs(solid.Axis(0).y) + std::abs(solid.Axis(1).y) + std::abs(solid.Axis(2).y);
+  return {solid.Centre().y - reach, solid.Centre().y + reach};
+}
+
+/// The piece of the flat that the node belongs to: its topmost node.
+const Node& PieceOf(const Node& node) {
+  const Node* piece = &node;
+  while (piece->Parent()) piece = piece->Parent();
+  return *piece;
+}
+
+/// A face of the room rather than something that stands in it: what lies flat on the floor, or a solid wider than a
+/// piece of furniture both ways, as the floor, a wall and the ceiling are.
+bool IsOfTheRoom(const Solid& solid) {
+  int wide = 0;
+  for (int i = 0; i < 3; ++i) wide += solid.Half(i) > 0.75F ? 1 : 0;
+  const bool flat_on_floor = HeightsOf(solid).second < 0.03F && std::max(solid.Half(0), solid.Half(2)) > 0.3F;
+  return flat_on_floor || wide >= 2;
+}
+
+/// A solid in the picture of a home pose, and the part that stands open to which it belongs, if any.
+struct Placed {
+  Solid solid;
+  int part = -1;
+};
+
+/// Every door panel, drawer, lid and cushion standing open at once, each home pose of its room, and a ray through every
+/// few pixels of the picture above the item bar. Where the first solid along a ray is an open part's, what shows behind
+/// it there must not seem to touch it:
+/// - another piece of the flat that stands within a stride of the part, such as a stool by a table's drawer or a bin
+///   beside a fridge's door: the eye takes the two to stand together, so the part seems to pass into it;
+/// - a board of its own furniture over the eye that borders the shut panel from above, as a closet's top does its door:
+///   a panel that swings out towards the eye rises over that board in the picture, and seems to pass through it.
+/// A piece that stands against the part's own furniture, as the next cabinet of a row does, is seen to stand with it.
+TEST_F(Solids, NoOpenPartShowsOverWhatItSeemsToTouchFromAHomePose) {
+  constexpr float kNear = 1.0F;     // metres within which another piece seems to stand against the part
+  constexpr float kBorder = 0.02F;  // metres within which a board borders a shut panel
+  constexpr float kBeside = 0.03F;  // metres within which two pieces stand together, as the units of a row do
+  constexpr int kStep = 8;          // pixels between the rays
+  ASSERT_EQ(moves_.size(), 27u);
+
+  std::vector<Placed> placed;
+  for (const Solid& solid : SolidsOf(session_.Scene())) {
+    const bool moves =
+        std::ranges::any_of(moves_, [&](const Move& move) { return solid.node->IsAtOrBelow(*move.part); });
+    if (!moves) placed.push_back({solid});
+  }
+  // The boards over the eye that border each panel that swings from above, while it is shut.
+  std::set<std::pair<int, std::size_t>> borders;
+  std::vector<std::vector<Solid>> open_solids;
+  for (std::size_t m = 0; m < moves_.size(); ++m) {
+    const Node& part = *moves_[m].part;
+    const Mat4 moved = MatrixOf(moves_[m].open, part.WorldScale()) *
+                       glm::inverse(MatrixOf({part.Position(), part.Rotation()}, part.WorldScale()));
+    const std::vector<Solid> shut = SolidsBelow(part, [](const Node& node) { return node.WorldMatrix(); });
+    open_solids.push_back(SolidsBelow(part, [&](const Node& node) { return moved * node.WorldMatrix(); }));
+    for (const Solid& solid : open_solids.back()) placed.push_back({solid, static_cast<int>(m)});
+    if (glm::abs(glm::dot(moves_[m].open.rotation, part.Rotation())) > 0.9999F) continue;  // it slides
+    float high = std::numeric_limits<float>::lowest();
+    for (const Solid& solid : shut) high = std::max(high, HeightsOf(solid).second);
+    for (std::size_t i = 0; i < placed.size(); ++i) {
+      const Placed& other = placed[i];
+      if (other.part >= 0 || &PieceOf(*other.solid.node) != &PieceOf(part)) continue;
+      const float bottom = HeightsOf(other.solid).first;
+      if (bottom < high - 0.002F || bottom < Params::CameraHeight) continue;
+      const auto borders_it = [&](const Solid& solid) { return Overlap(Grown(solid, kBorder), other.solid) > 0; };
+      if (std::ranges::any_of(shut, borders_it)) borders.insert({static_cast<int>(m), i});
+    }
+  }
+  // The walls, floor and ceiling, with all that is built into them, as skirtings and rails are.
+  std::set<const Node*> room_pieces;
+  for (const Placed& one : placed) {
+    if (IsOfTheRoom(one.solid)) room_pieces.insert(&PieceOf(*one.solid.node));
+  }
+  // Whether two pieces touch, by the still solids of each.
+  std::map<std::pair<const Node*, const Node*>, bool> touching;
+  const auto touch = [&](const Node& one, const Node& other) {
+    const auto [at, fresh] = touching.try_emplace({&one, &other}, false);
+    if (fresh) {
+      for (const Placed& a : placed) {
+        if (a.part >= 0 || &PieceOf(*a.solid.node) != &one) continue;
+        for (const Placed& b : placed) {
+          if (b.part >= 0 || &PieceOf(*b.solid.node) != &other) continue;
+          if (Overlap(Grown(a.solid, kBeside), b.solid) > 0) at->second = true;
+        }
+      }
+    }
+    return at->second;
+  };
+  std::map<std::pair<int, const Solid*>, bool> near;
+  const auto is_near = [&](int part, const Solid& other) {
+    const auto [at, fresh] = near.try_emplace({part, &other}, false);
+    if (fresh) {
+      at->second = std::ranges::any_of(open_solids[part],
+                                       [&](const Solid& solid) { return Overlap(Grown(solid, kNear), other) > 0; });
+    }
+    return at->second;
+  };
+
+  Node& eye = CameraNode();
+  const auto& camera = *eye.GetComponent<engine::Camera>();
+  const int across = static_cast<int>(engine::Canvas::kDesignSize.x) / kStep;
+  const int down = static_cast<int>(engine::Canvas::kDesignSize.y - kItemBar) / kStep;
+  const auto pixel = [&](int column, int row) {
+    return Vec2((static_cast<float>(column) + 0.5F) * kStep, (static_cast<float>(row) + 0.5F) * kStep);
+  };
+  std::map<std::string, int> seen;  // how many rays see each fault
+  for (int home = 0; home < 8; ++home) {
+    eye.SetPositionAndRotation(Params::HomePositions[home], engine::FromEuler(Params::HomeAngles[home]));
+    std::vector<std::vector<std::pair<float, int>>> hits(static_cast<std::size_t>(across * down));
+    for (std::size_t i = 0; i < placed.size(); ++i) {
+      const Solid& solid = placed[i].solid;
+      if (!camera.Sees(*solid.node)) continue;
+      // The pixels that the solid's box may cover; all of them where some corner lies behind the eye.
+      int left = 0, right = across - 1, top = 0, bottom = down - 1;
+      Vec2 low(std::numeric_limits<float>::max());
+      Vec2 high(std::numeric_limits<float>::lowest());
+      bool whole = true;
+      for (const float x : {-1.F, 1.F}) {
+        for (const float y : {-1.F, 1.F}) {
+          for (const float z : {-1.F, 1.F}) {
+            const Vec3 corner = solid.At(Vec3(x, y, z));
+            const std::optional<Vec2> seen = camera.WorldToScreenPoint(corner);
+            if (!seen || glm::dot(corner - eye.Position(), eye.Forward()) < 0.05F) whole = false;
+            if (seen) low = glm::min(low, *seen), high = glm::max(high, *seen);
+          }
+        }
+      }
+      if (whole) {
+        left = std::max(left, static_cast<int>(low.x / kStep) - 1);
+        right = std::min(right, static_cast<int>(high.x / kStep) + 1);
+        top = std::max(top, static_cast<int>(low.y / kStep) - 1);
+        bottom = std::min(bottom, static_cast<int>(high.y / kStep) + 1);
+      }
+      for (int row = top; row <= bottom; ++row) {
+        for (int column = left; column <= right; ++column) {
+          const engine::Ray ray = camera.ScreenPointToRay(pixel(column, row));
+          const auto span = SpanOf(solid, ray.origin, ray.direction);
+          if (!span || span->second <= 0) continue;
+          hits[static_cast<std::size_t>(row * across + column)].emplace_back(std::max(0.F, span->first),
+                                                                             static_cast<int>(i));
+        }
+      }
+    }
+    for (auto& along : hits) {
+      std::ranges::sort(along);
+      if (along.empty()) continue;
+      const int part = placed[static_cast<std::size_t>(along.front().second)].part;
+      if (part < 0 || RoomOf(*moves_[part].part) != home / 4) continue;
+      const auto behind = std::ranges::find_if(
+          along, [&](const auto& hit) { return placed[static_cast<std::size_t>(hit.second)].part != part; });
+      if (behind == along.end()) continue;
+      const auto index = static_cast<std::size_t>(behind->second);
+      const Solid& other = placed[index].solid;
+      const Node& piece = PieceOf(*other.node);
+      const Node& own = PieceOf(*moves_[part].part);
+      const bool seems_against =
+          &piece != &own && !room_pieces.contains(&piece) && is_near(part, other) && !touch(own, piece);
+      if (seems_against || borders.contains({part, index})) {
+        ++seen[fmt::format("{} shows over {} from home pose {}", moves_[part].part->Name(),
+                           piece.Name().empty() ? "a shape of the flat" : piece.Name(), home)];
+      }
+    }
+  }
+  std::vector<std::string> listed;
+  for (const auto& [fault, rays] : seen) listed.push_back(fmt::format("{}, along {} rays", fault, rays));
+  EXPECT_THAT(listed, IsEmpty()) << Listed(listed);
+}
+
 // ---- Buttons
 
 /// A button shown, with the part of its canvas that it covers.
