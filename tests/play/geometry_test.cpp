@@ -134,8 +134,6 @@ struct Move {
   Pose open;
 };
 
-// The height of the item bar at the foot of the screen, in its pixels.
-constexpr float kItemBar = 130;
 // Pixels along the picture's edges and the item bar's in which a part shows as no more than a sliver: the corner of the
 // box around a rounded shape.
 constexpr float kSliver = 8;

@@ -9,6 +9,9 @@
 
 #include "engine/layers.h"
 #include "engine/mesh.h"
+#include "engine/camera.h"
+#include "engine/widgets.h"
+#include "game/level/home_poses.h"
 #include "game/panels/counter_panel.h"
 #include "playtest/script.h"
 #include "support/play/navigator.h"
@@ -18,6 +21,7 @@ namespace tessavel::test {
 namespace {
 
 using engine::Mat4;
+using engine::Vec2;
 using engine::Vec3;
 using testing::IsEmpty;
 
@@ -195,6 +199,51 @@ TEST(CluePictures, ShowWholeFromTheCloseUpsOnWhatHoldsThem) {
     }
   }
   EXPECT_GE(seen, 9);
+  EXPECT_THAT(faults, IsEmpty()) << fmt::format("{}", fmt::join(faults, "\n"));
+}
+
+/// In a new game, from each home pose, every badge and every small clue's picture of the room that faces the eye, such
+/// as a plant's tag, shows whole or not at all: no edge of the picture, nor the item bar, cuts through what shows of
+/// it, as it would through half a letter.
+TEST(CluePictures, ShowWholeOrNotAtAllFromEachHomePose) {
+  constexpr float kShares[] = {-1, -0.5F, 0, 0.5F, 1};
+  constexpr float kSmall = 0.15F;  // the largest half side of a picture read at a glance
+  const engine::Area frame{Vec2(0), engine::Canvas::kDesignSize - Vec2(0, kItemBar)};
+  Session session;
+  const std::vector<Solid> solids = SolidsOfNewGame(session);
+  std::vector<Picture> pictures = PicturesIn(session.Scene(), "sprites/clues/");
+  std::ranges::copy(PicturesIn(session.Scene(), "sprites/motifs/"), std::back_inserter(pictures));
+  Node& eye = CameraNode();
+  const auto& camera = *eye.GetComponent<engine::Camera>();
+  std::vector<std::string> faults;
+  int whole = 0;
+  for (int home = 0; home < 8; ++home) {
+    eye.SetPositionAndRotation(Params::HomePositions[home], engine::FromEuler(Params::HomeAngles[home]));
+    for (const Picture& picture : pictures) {
+      if (std::max(glm::length(picture.right), glm::length(picture.up)) > kSmall) continue;
+      if (RoomOf(const_cast<Node&>(*picture.node)) != home / 4) continue;
+      if (glm::dot(picture.Facing(), eye.Position() - picture.centre) <= 0) continue;
+      int inside = 0;
+      int outside = 0;
+      for (const float across : kShares) {
+        for (const float high : kShares) {
+          const Vec3 point = picture.At(across, high);
+          const std::optional<Vec2> seen = camera.WorldToScreenPoint(point);
+          if (!seen || glm::dot(point - eye.Position(), eye.Forward()) <= 0) {
+            ++outside;
+          } else if (!Hides(solids, eye.Position(), point)) {
+            ++(frame.Contains(*seen) ? inside : outside);
+          }
+        }
+      }
+      if (inside > 0 && outside == 0) ++whole;
+      if (inside > 0 && outside > 0) {
+        faults.push_back(fmt::format("{} on {}: {} of its points show and {} lie past the edge from home pose {}",
+                                     picture.name, picture.node->Name(), inside, outside, home));
+      }
+    }
+  }
+  EXPECT_GE(whole, 20);
   EXPECT_THAT(faults, IsEmpty()) << fmt::format("{}", fmt::join(faults, "\n"));
 }
 

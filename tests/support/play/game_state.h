@@ -13,6 +13,9 @@ using engine::Node;
 using playtest::Failure;
 using playtest::Session;
 
+/// The height of the item bar at the foot of the screen, in its pixels.
+inline constexpr float kItemBar = 130;
+
 /// The steps of tests/play/walkthrough.play.
 const std::vector<playtest::ScriptStep>& Walkthrough();
 
