@@ -192,12 +192,14 @@ class Solids : public testing::Test {
     const std::vector<Solid> others = SolidsOutside(session_.Scene(), part);
     const std::vector<Solid> closed = SolidsBelow(part, [](const Node& node) { return node.WorldMatrix(); });
 
-    // Its carcass is what it touches shut: the boards around it, the runners, the seat below a cushion.
-    std::set<std::size_t> carcass;
+    // Its carcass is what it touches shut: the boards around it, the runners, the seat below a cushion. It may touch
+    // them by as much all the way, and no more.
+    std::map<std::size_t, float> carcass;
     for (std::size_t i = 0; i < others.size(); ++i) {
       if (others[i].node != part.Parent()) continue;
       for (const Solid& solid : closed) {
-        if (Overlap(solid, others[i]) > 0) carcass.insert(i);
+        const float depth = Overlap(solid, others[i]);
+        if (depth > 0) carcass[i] = std::max(carcass[i], depth);
       }
     }
 
@@ -213,8 +215,10 @@ class Solids : public testing::Test {
       const std::vector<Solid> solids = SolidsBelow(part, [&](const Node& node) { return moved * node.WorldMatrix(); });
       for (const Solid& solid : solids) {
         for (std::size_t i = 0; i < others.size(); ++i) {
-          if (carcass.contains(i) || crossed.contains(others[i].node->Name())) continue;
-          if (Overlap(solid, others[i]) > kTouch) crossed.insert(others[i].node->Name());
+          if (crossed.contains(others[i].node->Name())) continue;
+          const auto touching = carcass.find(i);
+          const float allowed = kTouch + (touching == carcass.end() ? 0 : touching->second);
+          if (Overlap(solid, others[i]) > allowed) crossed.insert(others[i].node->Name());
         }
       }
       for (const int home : HomesWithItInTheForeground(solids, RoomOf(part))) homes.insert(home);

@@ -7,9 +7,9 @@
 
 #include <set>
 
+#include "engine/camera.h"
 #include "engine/layers.h"
 #include "engine/mesh.h"
-#include "engine/camera.h"
 #include "engine/widgets.h"
 #include "game/level/home_poses.h"
 #include "game/panels/counter_panel.h"
