@@ -42,14 +42,6 @@ using testing::IsEmpty;
 
 std::string Listed(const std::vector<std::string>& faults) { return fmt::format("{}", fmt::join(faults, "\n")); }
 
-/// Plays the whole walkthrough, then continues the finished game, in which every lock is open and every screen awake.
-void FinishAndContinue(Session& session) {
-  playtest::ScriptPlayer player(session);
-  for (const playtest::ScriptStep& step : Walkthrough()) player.Play(step);
-  Continue(session);
-  ClearScreen(session);
-}
-
 /// Opens the door panels and drawers that may hide the node, each from the close-up on its furniture.
 void Uncover(Session& session, Node& node) {
   std::vector<Node*> covers;

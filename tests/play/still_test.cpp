@@ -76,14 +76,6 @@ bool Backs(const Solid& solid, const Picture& badge) {
          glm::length(sideways) < radius * 0.2F && glm::dot(off, badge.Facing()) < 0;
 }
 
-/// Plays the whole walkthrough and continues the finished game, in which all is open.
-void Finish(Session& session) {
-  playtest::ScriptPlayer player(session);
-  for (const playtest::ScriptStep& step : Walkthrough()) player.Play(step);
-  Continue(session);
-  ClearScreen(session);
-}
-
 /// The solid drawn in by so much on its sides across the direction, as a face seen along it is inside its edges.
 Solid DrawnIn(const Solid& solid, Vec3 direction, float by) {
   Solid inner = solid;
@@ -176,7 +168,7 @@ bool Hides(const std::vector<Solid>& solids, Vec3 eye, Vec3 point) {
 TEST(CluePictures, ShowWholeFromTheCloseUpsOnWhatHoldsThem) {
   constexpr float kShares[] = {-0.9F, -0.45F, 0, 0.45F, 0.9F};
   Session session;
-  Finish(session);
+  FinishAndContinue(session);
   std::vector<std::string> faults;
   int seen = 0;
   for (const Picture& picture : PicturesIn(session.Scene(), "sprites/clues/")) {

@@ -26,6 +26,13 @@ void ClearScreen(Session& session) {
   }
 }
 
+void FinishAndContinue(Session& session) {
+  playtest::ScriptPlayer player(session);
+  for (const playtest::ScriptStep& step : Walkthrough()) player.Play(step);
+  Continue(session);
+  ClearScreen(session);
+}
+
 void GoHome(Session& session) {
   if (ZoomTarget()) session.Press("Button_Home");
   Require(!ZoomTarget(), "the camera does not go home");

@@ -7,6 +7,8 @@ namespace tessavel::test {
 
 /// Sees out the ad and all moves, and closes whatever covers the room.
 void ClearScreen(Session& session);
+/// Plays the whole walkthrough, then continues the finished game, in which every lock is open and every screen awake.
+void FinishAndContinue(Session& session);
 void GoHome(Session& session);
 /// Ends at a home pose. The other room needs an open door.
 void GoToRoom(Session& session, int room);
