@@ -34,6 +34,7 @@ class Node {
   Node* Parent() const { return parent_; }
   /// The topmost ancestor, or the node itself.
   Node& Root();
+  const Node& Root() const { return const_cast<Node&>(*this).Root(); }
   const std::vector<Node*>& Children() const { return children_; }
   bool IsAtOrBelow(const Node& ancestor) const;
   /// Makes the node the last child of `parent` (null: top-level), keeping its world pose. Nothing happens if that is

@@ -168,6 +168,12 @@ class Solids : public testing::Test {
     }
   }
 
+  /// What takes the part's solids from where it stands shut, as in a new game, to where it stands in the pose.
+  static Mat4 FromShutTo(const Node& part, const Pose& pose) {
+    return MatrixOf(pose, part.WorldScale()) *
+           glm::inverse(MatrixOf({part.Position(), part.Rotation()}, part.WorldScale()));
+  }
+
   /// The door panels and drawers that open and are shown.
   static std::vector<Node*> Shown() {
     std::vector<Node*> parts = Openables();
@@ -178,9 +184,7 @@ class Solids : public testing::Test {
   /// What the part crosses on its way from shut to open, and the home views into whose foreground it comes.
   void Follow(const Move& move) {
     Node& part = *move.part;
-    const Vec3 scale = part.WorldScale();
     const Pose shut{part.Position(), part.Rotation()};
-    const Mat4 from_shut = glm::inverse(MatrixOf(shut, scale));
     const std::vector<Solid> others = SolidsOutside(session_.Scene(), part);
     const std::vector<Solid> closed = SolidsBelow(part, [](const Node& node) { return node.WorldMatrix(); });
 
@@ -203,7 +207,7 @@ class Solids : public testing::Test {
     for (int step = jumps ? kPoses : 1; step <= kPoses; ++step) {
       const float t = static_cast<float>(step) / kPoses;
       const Pose pose{glm::mix(shut.position, move.open.position, t), glm::slerp(shut.rotation, move.open.rotation, t)};
-      const Mat4 moved = MatrixOf(pose, scale) * from_shut;
+      const Mat4 moved = FromShutTo(part, pose);
       const std::vector<Solid> solids = SolidsBelow(part, [&](const Node& node) { return moved * node.WorldMatrix(); });
       for (const Solid& solid : solids) {
         for (std::size_t i = 0; i < others.size(); ++i) {
@@ -278,13 +282,6 @@ std::pair<float, float> HeightsOf(const Solid& solid) {
   return {solid.Centre().y - reach, solid.Centre().y + reach};
 }
 
-/// The piece of the flat that the node belongs to: its topmost node.
-const Node& PieceOf(const Node& node) {
-  const Node* piece = &node;
-  while (piece->Parent()) piece = piece->Parent();
-  return *piece;
-}
-
 /// A face of the room rather than something that stands in it: what lies flat on the floor, or a solid wider than a
 /// piece of furniture both ways, as the floor, a wall and the ceiling are.
 bool IsOfTheRoom(const Solid& solid) {
@@ -326,8 +323,7 @@ TEST_F(Solids, NoOpenPartShowsOverWhatItSeemsToTouchFromAHomePose) {
   std::vector<std::vector<Solid>> open_solids;
   for (std::size_t m = 0; m < moves_.size(); ++m) {
     const Node& part = *moves_[m].part;
-    const Mat4 moved = MatrixOf(moves_[m].open, part.WorldScale()) *
-                       glm::inverse(MatrixOf({part.Position(), part.Rotation()}, part.WorldScale()));
+    const Mat4 moved = FromShutTo(part, moves_[m].open);
     const std::vector<Solid> shut = SolidsBelow(part, [](const Node& node) { return node.WorldMatrix(); });
     open_solids.push_back(SolidsBelow(part, [&](const Node& node) { return moved * node.WorldMatrix(); }));
     for (const Solid& solid : open_solids.back()) placed.push_back({solid, static_cast<int>(m)});
@@ -336,7 +332,7 @@ TEST_F(Solids, NoOpenPartShowsOverWhatItSeemsToTouchFromAHomePose) {
     for (const Solid& solid : shut) high = std::max(high, HeightsOf(solid).second);
     for (std::size_t i = 0; i < placed.size(); ++i) {
       const Placed& other = placed[i];
-      if (other.part >= 0 || &PieceOf(*other.solid.node) != &PieceOf(part)) continue;
+      if (other.part >= 0 || &other.solid.node->Root() != &part.Root()) continue;
       const float bottom = HeightsOf(other.solid).first;
       if (bottom < high - 0.002F || bottom < Params::CameraHeight) continue;
       const auto borders_it = [&](const Solid& solid) { return Overlap(Grown(solid, kBorder), other.solid) > 0; };
@@ -346,7 +342,7 @@ TEST_F(Solids, NoOpenPartShowsOverWhatItSeemsToTouchFromAHomePose) {
   // The walls, floor and ceiling, with all that is built into them, as skirtings and rails are.
   std::set<const Node*> room_pieces;
   for (const Placed& one : placed) {
-    if (IsOfTheRoom(one.solid)) room_pieces.insert(&PieceOf(*one.solid.node));
+    if (IsOfTheRoom(one.solid)) room_pieces.insert(&one.solid.node->Root());
   }
   // Whether two pieces touch, by the still solids of each.
   std::map<std::pair<const Node*, const Node*>, bool> touching;
@@ -354,9 +350,9 @@ TEST_F(Solids, NoOpenPartShowsOverWhatItSeemsToTouchFromAHomePose) {
     const auto [at, fresh] = touching.try_emplace({&one, &other}, false);
     if (fresh) {
       for (const Placed& a : placed) {
-        if (a.part >= 0 || &PieceOf(*a.solid.node) != &one) continue;
+        if (a.part >= 0 || &a.solid.node->Root() != &one) continue;
         for (const Placed& b : placed) {
-          if (b.part >= 0 || &PieceOf(*b.solid.node) != &other) continue;
+          if (b.part >= 0 || &b.solid.node->Root() != &other) continue;
           if (Overlap(Grown(a.solid, kBeside), b.solid) > 0) at->second = true;
         }
       }
@@ -428,8 +424,8 @@ TEST_F(Solids, NoOpenPartShowsOverWhatItSeemsToTouchFromAHomePose) {
       if (behind == along.end()) continue;
       const auto index = static_cast<std::size_t>(behind->second);
       const Solid& other = placed[index].solid;
-      const Node& piece = PieceOf(*other.node);
-      const Node& own = PieceOf(*moves_[part].part);
+      const Node& piece = other.node->Root();
+      const Node& own = moves_[part].part->Root();
       const bool seems_against =
           &piece != &own && !room_pieces.contains(&piece) && is_near(part, other) && !touch(own, piece);
       if (seems_against || borders.contains({part, index})) {
