@@ -138,15 +138,20 @@ class Solids : public testing::Test {
   // Nearer than this to the eye of a home pose, a part fills the foreground.
   static constexpr float kForeground = 1.3F;
 
-  /// The open pose of every door panel and drawer, read in the finished game; then a new game, in which all are shut.
+  /// The open pose of every door panel and drawer and the close-up on its furniture, read in the finished game; then a
+  /// new game, in which all are shut.
   void SetUp() override {
     FinishAndContinue(session_);
     std::map<std::string, Pose> open;
     for (Node* part : Shown()) {
       const std::string& name = part->Name();
       const bool was_open = IsOpen(name);
-      if (!was_open) {
+      // A tap on a door that stands open walks through it, so no close-up is read on it.
+      if (!was_open || !part->Parent()->GetComponent<DoorView>()) {
         ZoomOn(session_, *ZoomTargetOf(part->Parent()));
+        close_ups_[name] = {CameraNode().Position(), CameraNode().Rotation()};
+      }
+      if (!was_open) {
         if (!session_.Find(name)) {
           unopened_.push_back(name);
           continue;
@@ -254,6 +259,8 @@ class Solids : public testing::Test {
 
   Session session_;
   std::vector<Move> moves_;
+  /// Where the eye stands in the close-up on each part's furniture.
+  std::map<std::string, Pose> close_ups_;
   std::vector<std::string> unopened_;
   std::vector<std::string> faults_;
 };
@@ -434,6 +441,99 @@ TEST_F(Solids, NoOpenPartShowsOverWhatItSeemsToTouchFromAHomePose) {
       }
     }
   }
+  std::vector<std::string> listed;
+  for (const auto& [fault, rays] : seen) listed.push_back(fmt::format("{}, along {} rays", fault, rays));
+  EXPECT_THAT(listed, IsEmpty()) << Listed(listed);
+}
+
+/// Each panel that lifts on a level hinge, as a cushion, a lid or a flap does, standing open alone, seen from the
+/// close-up on its furniture. What stands beside it along its hinge, within a hand of it, as a sofa's arm does a
+/// cushion, must not show behind it there: lifted towards the eye, the panel would seem to lie against that piece or
+/// to pass into it. (What stands over a door on an upright hinge is the other test's.)
+TEST_F(Solids, NoLiftedPanelShowsOverWhatStandsBesideItFromItsCloseUp) {
+  constexpr float kHand = 0.15F;   // metres within which a piece stands beside a panel
+  constexpr float kAround = 1.5F;  // metres around the open panel within which what hides it or shows behind it stands
+  constexpr int kStep = 6;         // pixels between the rays
+  std::map<std::string, int> seen;
+  int lifted = 0;
+  for (const Move& move : moves_) {
+    const Node& part = *move.part;
+    const Quat turn = move.open.rotation * glm::inverse(part.Rotation());
+    if (std::abs(turn.w) > 0.9999F) continue;  // it slides
+    const Vec3 hinge = glm::normalize(Vec3(turn.x, turn.y, turn.z));
+    if (std::abs(hinge.y) > 0.7F) continue;  // it swings sideways
+    ++lifted;
+    const std::vector<Solid> shut = SolidsBelow(part, [](const Node& node) { return node.WorldMatrix(); });
+    const Mat4 moved = FromShutTo(part, move.open);
+    const std::vector<Solid> open = SolidsBelow(part, [&](const Node& node) { return moved * node.WorldMatrix(); });
+    // How far the solid reaches along the hinge, either way.
+    const auto along = [&](const Solid& solid) {
+      const float middle = glm::dot(solid.Centre(), hinge);
+      float reach = 0;
+      for (int i = 0; i < 3; ++i) reach += std::abs(glm::dot(solid.Axis(i), hinge));
+      return std::pair{middle - reach, middle + reach};
+    };
+    float low = std::numeric_limits<float>::max();
+    float high = std::numeric_limits<float>::lowest();
+    for (const Solid& solid : shut) {
+      const auto [from, to] = along(solid);
+      low = std::min(low, from), high = std::max(high, to);
+    }
+    float bottom = std::numeric_limits<float>::max();
+    for (const Solid& solid : shut) bottom = std::min(bottom, HeightsOf(solid).first);
+    // What stands around the open panel, where it stands: what may hide it or show behind it. Of that, what stands
+    // beside the shut panel past either end of its hinge. What it stands on does not count: a door swings out over
+    // its plinth as over the floor.
+    std::vector<Solid> others = SolidsOutside(session_.Scene(), part);
+    std::erase_if(others, [&](const Solid& other) {
+      return std::ranges::none_of(open, [&](const Solid& solid) { return Overlap(Grown(solid, kAround), other) > 0; });
+    });
+    std::vector<bool> beside(others.size(), false);
+    for (std::size_t i = 0; i < others.size(); ++i) {
+      if (&others[i].node->Root() != &part.Root() || HeightsOf(others[i]).second <= bottom + kTouch) continue;
+      const bool still =
+          std::ranges::none_of(moves_, [&](const Move& other) { return others[i].node->IsAtOrBelow(*other.part); });
+      const auto [from, to] = along(others[i]);
+      const bool past_an_end = from >= high || to <= low;
+      beside[i] = still && past_an_end && std::ranges::any_of(shut, [&](const Solid& solid) {
+                    return Overlap(Grown(solid, kHand), others[i]) > 0;
+                  });
+    }
+
+    if (!close_ups_.contains(part.Name())) continue;
+    const Pose& close_up = close_ups_.at(part.Name());
+    CameraNode().SetPositionAndRotation(close_up.position, close_up.rotation);
+    const auto& camera = *CameraNode().GetComponent<engine::Camera>();
+    for (float y = kStep / 2.F; y < engine::Canvas::kDesignSize.y - kItemBar; y += kStep) {
+      for (float x = kStep / 2.F; x < engine::Canvas::kDesignSize.x; x += kStep) {
+        const engine::Ray ray = camera.ScreenPointToRay(Vec2(x, y));
+        const auto nearest = [&](const std::vector<Solid>& solids) {
+          std::pair<float, std::size_t> first{std::numeric_limits<float>::max(), solids.size()};
+          for (std::size_t i = 0; i < solids.size(); ++i) {
+            const auto span = SpanOf(solids[i], ray.origin, ray.direction);
+            if (span && span->second > 0) first = std::min(first, {std::max(0.F, span->first), i});
+          }
+          return first;
+        };
+        const auto [to_part, hit] = nearest(open);
+        if (hit == open.size()) continue;
+        const auto [to_other, index] = nearest(others);
+        if (index < others.size() && to_other < to_part) continue;  // something hides the panel here
+        // Behind the panel: the first other solid that the ray meets past it.
+        std::vector<Solid> behind;
+        std::vector<std::size_t> indices;
+        for (std::size_t i = 0; i < others.size(); ++i) {
+          const auto span = SpanOf(others[i], ray.origin, ray.direction);
+          if (span && span->first > to_part) behind.push_back(others[i]), indices.push_back(i);
+        }
+        const auto [unused, next] = nearest(behind);
+        if (next == behind.size() || !beside[indices[next]]) continue;
+        const Node& piece = *others[indices[next]].node;
+        ++seen[fmt::format("{} shows over {} from its close-up", part.Name(), piece.Name())];
+      }
+    }
+  }
+  EXPECT_EQ(lifted, 6);
   std::vector<std::string> listed;
   for (const auto& [fault, rays] : seen) listed.push_back(fmt::format("{}, along {} rays", fault, rays));
   EXPECT_THAT(listed, IsEmpty()) << Listed(listed);
