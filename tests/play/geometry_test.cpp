@@ -463,6 +463,7 @@ TEST_F(Solids, NoLiftedPanelShowsOverWhatStandsBesideItFromItsCloseUp) {
     const Vec3 hinge = glm::normalize(Vec3(turn.x, turn.y, turn.z));
     if (std::abs(hinge.y) > 0.7F) continue;  // it swings sideways
     ++lifted;
+    if (!close_ups_.contains(part.Name())) continue;
     const std::vector<Solid> shut = SolidsBelow(part, [](const Node& node) { return node.WorldMatrix(); });
     const Mat4 moved = FromShutTo(part, move.open);
     const std::vector<Solid> open = SolidsBelow(part, [&](const Node& node) { return moved * node.WorldMatrix(); });
@@ -500,36 +501,33 @@ TEST_F(Solids, NoLiftedPanelShowsOverWhatStandsBesideItFromItsCloseUp) {
                   });
     }
 
-    if (!close_ups_.contains(part.Name())) continue;
     const Pose& close_up = close_ups_.at(part.Name());
     CameraNode().SetPositionAndRotation(close_up.position, close_up.rotation);
     const auto& camera = *CameraNode().GetComponent<engine::Camera>();
     for (float y = kStep / 2.F; y < engine::Canvas::kDesignSize.y - kItemBar; y += kStep) {
       for (float x = kStep / 2.F; x < engine::Canvas::kDesignSize.x; x += kStep) {
         const engine::Ray ray = camera.ScreenPointToRay(Vec2(x, y));
-        const auto nearest = [&](const std::vector<Solid>& solids) {
-          std::pair<float, std::size_t> first{std::numeric_limits<float>::max(), solids.size()};
-          for (std::size_t i = 0; i < solids.size(); ++i) {
-            const auto span = SpanOf(solids[i], ray.origin, ray.direction);
-            if (span && span->second > 0) first = std::min(first, {std::max(0.F, span->first), i});
-          }
-          return first;
+        // Where the ray meets the solid first, in front of the eye; none if it misses.
+        const auto meets = [&](const Solid& solid) -> std::optional<float> {
+          const auto span = SpanOf(solid, ray.origin, ray.direction);
+          if (!span || span->second <= 0) return std::nullopt;
+          return std::max(0.F, span->first);
         };
-        const auto [to_part, hit] = nearest(open);
-        if (hit == open.size()) continue;
-        const auto [to_other, index] = nearest(others);
-        if (index < others.size() && to_other < to_part) continue;  // something hides the panel here
-        // Behind the panel: the first other solid that the ray meets past it.
-        std::vector<Solid> behind;
-        std::vector<std::size_t> indices;
-        for (std::size_t i = 0; i < others.size(); ++i) {
-          const auto span = SpanOf(others[i], ray.origin, ray.direction);
-          if (span && span->first > to_part) behind.push_back(others[i]), indices.push_back(i);
+        float to_part = std::numeric_limits<float>::max();
+        for (const Solid& solid : open) to_part = std::min(to_part, meets(solid).value_or(to_part));
+        if (to_part == std::numeric_limits<float>::max()) continue;
+        // The first other solid that the ray meets past the panel; none where something hides the panel.
+        std::optional<std::size_t> behind;
+        float to_behind = std::numeric_limits<float>::max();
+        bool hidden = false;
+        for (std::size_t i = 0; i < others.size() && !hidden; ++i) {
+          const std::optional<float> at = meets(others[i]);
+          if (!at) continue;
+          hidden = *at < to_part;
+          if (!hidden && *at < to_behind) to_behind = *at, behind = i;
         }
-        const auto [unused, next] = nearest(behind);
-        if (next == behind.size() || !beside[indices[next]]) continue;
-        const Node& piece = *others[indices[next]].node;
-        ++seen[fmt::format("{} shows over {} from its close-up", part.Name(), piece.Name())];
+        if (hidden || !behind || !beside[*behind]) continue;
+        ++seen[fmt::format("{} shows over {} from its close-up", part.Name(), others[*behind].node->Name())];
       }
     }
   }
