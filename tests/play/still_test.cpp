@@ -10,6 +10,7 @@
 #include "engine/camera.h"
 #include "engine/layers.h"
 #include "engine/mesh.h"
+#include "engine/physics.h"
 #include "engine/widgets.h"
 #include "game/level/home_poses.h"
 #include "game/panels/counter_panel.h"
@@ -159,6 +160,58 @@ bool Hides(const std::vector<Solid>& solids, Vec3 eye, Vec3 point) {
     const auto span = SpanOf(solid, eye, point - eye);
     return span && span->second > 0 && span->first < 1 - kHair / length;
   });
+}
+
+/// In the finished game, every badge on a part that opens, as a door, a drawer or a cushion does, seen from the
+/// close-up on its furniture with the part shut and open: a tap on any point of it that shows reaches that part, as a
+/// tap on the part does. A badge that reaches past the part's own tap box would send the tap to what stands behind it,
+/// and the part would stay as it is.
+TEST(Badges, OnAPartThatOpensTakeItsTapsWhereverTheyShow) {
+  constexpr float kShares[] = {-0.85F, -0.45F, 0, 0.45F, 0.85F};
+  constexpr float kMoving = 1.5F;  // seconds within which a part has swung or slid
+  Session session;
+  FinishAndContinue(session);
+  const std::vector<Picture> badges = PicturesIn(session.Scene(), "sprites/motifs/");
+  std::set<std::string> faults;
+  int seen = 0;
+  for (Node* part : Openables()) {
+    if (std::ranges::none_of(badges, [&](const Picture& badge) { return badge.node->IsAtOrBelow(*part); })) continue;
+    for (int pose = 0; pose < 2; ++pose) {
+      ZoomOn(session, *ZoomTargetOf(part));
+      if (pose == 1) {
+        session.Press(part->Name());
+        session.Wait(kMoving);
+      }
+      const Node& eye = CameraNode();
+      const auto& camera = *eye.GetComponent<engine::Camera>();
+      for (const Picture& badge : PicturesIn(session.Scene(), "sprites/motifs/")) {
+        if (!badge.node->IsAtOrBelow(*part) || glm::dot(badge.Facing(), eye.Position() - badge.centre) <= 0) continue;
+        ++seen;
+        const std::vector<Solid> solids = SolidsOutside(session.Scene(), *badge.node);
+        int astray = 0;
+        for (const float across : kShares) {
+          for (const float high : kShares) {
+            const Vec3 point = badge.At(across, high);
+            const std::optional<Vec2> on_screen = camera.WorldToScreenPoint(point);
+            if (!on_screen || Hides(solids, eye.Position(), point)) continue;
+            const auto hit =
+                engine::Raycast(session.Scene(), camera.ScreenPointToRay(*on_screen), camera.CullingMask());
+            if (!hit || !hit->collider->GetNode().IsAtOrBelow(*part)) ++astray;
+          }
+        }
+        if (astray > 0) {
+          faults.insert(fmt::format("{} on {}: a tap on {} of its points misses {} {}", badge.name, badge.node->Name(),
+                                    astray, part->Name(), IsOpen(part->Name()) ? "open" : "shut"));
+        }
+      }
+      if (pose == 1) {
+        session.Press(part->Name());
+        session.Wait(kMoving);
+      }
+    }
+  }
+  EXPECT_GE(seen, 8);
+  EXPECT_THAT(faults, IsEmpty()) << fmt::format("{}", fmt::join(faults, "\n"));
 }
 
 /// In the finished game, in which all is open, every clue's picture in the world, from the close-up on what holds it
