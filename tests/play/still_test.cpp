@@ -1,5 +1,5 @@
 // What stands still in the flat shows as it is meant to: a badge shows within what carries it and nothing covers part
-// of it, and a clue's picture shows whole from the close-up on it.
+// of it, a clue's picture shows whole from the close-up on it, and a hidden item shows whole where it is taken.
 
 #include <fmt/format.h>
 #include <fmt/ranges.h>
@@ -15,6 +15,7 @@
 #include "game/level/home_poses.h"
 #include "game/panels/counter_panel.h"
 #include "playtest/script.h"
+#include "support/play/game_state.h"
 #include "support/play/navigator.h"
 #include "support/play/solids.h"
 
@@ -289,6 +290,51 @@ TEST(CluePictures, ShowWholeOrNotAtAllFromEachHomePose) {
     }
   }
   EXPECT_GE(whole, 20);
+  EXPECT_THAT(faults, IsEmpty()) << fmt::format("{}", fmt::join(faults, "\n"));
+}
+
+/// Along the walkthrough, each hidden item from the close-up in which the tap that takes it is made: every point of its
+/// surface that faces the eye past the item itself shows past all else too. An item that stands behind the top edge of
+/// the front of the drawer that holds it, or half behind a door's edge, seems to sink into it.
+TEST(HiddenItems, ShowWholeWhereTheyAreTaken) {
+  constexpr float kSettle = 1.5F;  // seconds within which the part over it has opened and the camera come to rest
+  Session session;
+  playtest::ScriptPlayer player(session);
+  std::set<std::string> waiting;
+  for (const HidingPlace& place : HidingPlaces()) waiting.insert(place.item);
+  std::vector<std::string> faults;
+  for (const playtest::ScriptStep& step : Walkthrough()) {
+    const auto& words = step.words;
+    if (words.size() != 2 || words[0] != "press" || !waiting.contains(words[1])) {
+      player.Play(step);
+      continue;
+    }
+    session.Wait(kSettle);
+    const Node& item = NodeNamed(words[1]);
+    const Vec3 eye = CameraNode().Position();
+    const std::string where = ZoomTarget() ? ZoomTarget()->Name() : "nothing";
+    const std::vector<Solid> its = SolidsBelow(item, [](const Node& node) { return node.WorldMatrix(); });
+    const std::vector<Solid> others = SolidsOutside(session.Scene(), item);
+    int facing = 0;
+    int hidden = 0;
+    for (const Solid& solid : its) {
+      for (const Vec3 point : SurfaceOf(solid, 4)) {
+        if (Hides(its, eye, point)) continue;
+        ++facing;
+        hidden += Hides(others, eye, point) ? 1 : 0;
+      }
+    }
+    player.Play(step);
+    // A first tap that only brings the close-up nearer is not the one that takes it.
+    if (SlotOf(words[1]).empty()) continue;
+    waiting.erase(words[1]);
+    if (facing == 0) faults.push_back(words[1] + ": nothing of it faces the eye from the close-up on " + where);
+    if (hidden > 0) {
+      faults.push_back(fmt::format("{}: {} of its {} points that face the eye are hidden from the close-up on {}",
+                                   words[1], hidden, facing, where));
+    }
+  }
+  EXPECT_THAT(waiting, IsEmpty());
   EXPECT_THAT(faults, IsEmpty()) << fmt::format("{}", fmt::join(faults, "\n"));
 }
 
