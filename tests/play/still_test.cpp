@@ -12,6 +12,7 @@
 #include "engine/mesh.h"
 #include "engine/physics.h"
 #include "engine/widgets.h"
+#include "game/furniture/openables.h"
 #include "game/level/home_poses.h"
 #include "game/panels/counter_panel.h"
 #include "playtest/script.h"
@@ -163,12 +164,31 @@ bool Hides(const std::vector<Solid>& solids, Vec3 eye, Vec3 point) {
   });
 }
 
+/// Of 25 points spread over the badge, how many show to the camera and yet take no tap for the part: a tap there
+/// reaches what stands behind, or nothing.
+int TapsThatMiss(const engine::Scene& scene, const Picture& badge, const Node& part) {
+  constexpr float kShares[] = {-0.85F, -0.45F, 0, 0.45F, 0.85F};
+  const Node& eye = CameraNode();
+  const auto& camera = *eye.GetComponent<engine::Camera>();
+  const std::vector<Solid> solids = SolidsOutside(scene, *badge.node);
+  int astray = 0;
+  for (const float across : kShares) {
+    for (const float high : kShares) {
+      const Vec3 point = badge.At(across, high);
+      const std::optional<Vec2> on_screen = camera.WorldToScreenPoint(point);
+      if (!on_screen || Hides(solids, eye.Position(), point)) continue;
+      const auto hit = engine::Raycast(scene, camera.ScreenPointToRay(*on_screen), camera.CullingMask());
+      if (!hit || !hit->collider->GetNode().IsAtOrBelow(part)) ++astray;
+    }
+  }
+  return astray;
+}
+
 /// In the finished game, every badge on a part that opens, as a door, a drawer or a cushion does, seen from the
 /// close-up on its furniture with the part shut and open: a tap on any point of it that shows reaches that part, as a
 /// tap on the part does. A badge that reaches past the part's own tap box would send the tap to what stands behind it,
 /// and the part would stay as it is.
 TEST(Badges, OnAPartThatOpensTakeItsTapsWhereverTheyShow) {
-  constexpr float kShares[] = {-0.85F, -0.45F, 0, 0.45F, 0.85F};
   constexpr float kMoving = 1.5F;  // seconds within which a part has swung or slid
   Session session;
   FinishAndContinue(session);
@@ -184,22 +204,10 @@ TEST(Badges, OnAPartThatOpensTakeItsTapsWhereverTheyShow) {
         session.Wait(kMoving);
       }
       const Node& eye = CameraNode();
-      const auto& camera = *eye.GetComponent<engine::Camera>();
       for (const Picture& badge : PicturesIn(session.Scene(), "sprites/motifs/")) {
         if (!badge.node->IsAtOrBelow(*part) || glm::dot(badge.Facing(), eye.Position() - badge.centre) <= 0) continue;
         ++seen;
-        const std::vector<Solid> solids = SolidsOutside(session.Scene(), *badge.node);
-        int astray = 0;
-        for (const float across : kShares) {
-          for (const float high : kShares) {
-            const Vec3 point = badge.At(across, high);
-            const std::optional<Vec2> on_screen = camera.WorldToScreenPoint(point);
-            if (!on_screen || Hides(solids, eye.Position(), point)) continue;
-            const auto hit =
-                engine::Raycast(session.Scene(), camera.ScreenPointToRay(*on_screen), camera.CullingMask());
-            if (!hit || !hit->collider->GetNode().IsAtOrBelow(*part)) ++astray;
-          }
-        }
+        const int astray = TapsThatMiss(session.Scene(), badge, *part);
         if (astray > 0) {
           faults.insert(fmt::format("{} on {}: a tap on {} of its points misses {} {}", badge.name, badge.node->Name(),
                                     astray, part->Name(), IsOpen(part->Name()) ? "open" : "shut"));
@@ -212,6 +220,42 @@ TEST(Badges, OnAPartThatOpensTakeItsTapsWhereverTheyShow) {
     }
   }
   EXPECT_GE(seen, 8);
+  EXPECT_THAT(faults, IsEmpty()) << fmt::format("{}", fmt::join(faults, "\n"));
+}
+
+/// In the finished game, each hiding place under a part that no lock holds shut, as a cushion over the remote, with the
+/// part shut: from the close-up on its furniture, a tap on any point that shows of a badge of that furniture reaches
+/// that part. The badge says where to look, and a player taps it first; a tap that stops at the board that wears it
+/// leaves the item unfound.
+TEST(Badges, OfFurnitureOverAnItemUnderAPartWithoutALockTakeThatPartsTaps) {
+  constexpr float kMoving = 1.5F;  // seconds within which a part has swung or slid
+  Session session;
+  FinishAndContinue(session);
+  std::vector<std::string> faults;
+  int checked = 0;
+  for (const HidingPlace& place : HidingPlaces()) {
+    Node& part = NodeNamed(place.cover);
+    if (!part.GetComponent<PlainOpenableView<DoorPanelRig>>() && !part.GetComponent<PlainOpenableView<DrawerRig>>()) {
+      continue;
+    }
+    Node& furniture = *ZoomTargetOf(&part);
+    ZoomOn(session, furniture);
+    if (IsOpen(place.cover)) session.Press(place.cover);
+    session.Wait(kMoving);
+    Require(!IsOpen(place.cover), place.cover + " does not shut");
+    const Node& eye = CameraNode();
+    for (const Picture& badge : PicturesIn(session.Scene(), "sprites/motifs/")) {
+      if (!badge.node->IsAtOrBelow(furniture) || IsOnACodeLock(*badge.node)) continue;
+      if (glm::dot(badge.Facing(), eye.Position() - badge.centre) <= 0) continue;
+      ++checked;
+      const int astray = TapsThatMiss(session.Scene(), badge, part);
+      if (astray > 0) {
+        faults.push_back(fmt::format("{} on {}: a tap on {} of its points misses {}, over {}", badge.name,
+                                     badge.node->Name(), astray, place.cover, place.item));
+      }
+    }
+  }
+  EXPECT_GE(checked, 1);
   EXPECT_THAT(faults, IsEmpty()) << fmt::format("{}", fmt::join(faults, "\n"));
 }
 
