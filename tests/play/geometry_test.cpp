@@ -446,6 +446,48 @@ TEST_F(Solids, NoOpenPartShowsOverWhatItSeemsToTouchFromAHomePose) {
   EXPECT_THAT(listed, IsEmpty()) << Listed(listed);
 }
 
+/// Every door panel, drawer, lid and cushion standing open, from each home pose of its room: where some point of it
+/// shows in the picture above the item bar, some point of its furniture's still shapes does too. Else it seems to hang
+/// there on nothing, as a drawer pulled out of a sofa's arm that the picture's edge leaves out.
+TEST_F(Solids, NoOpenPartShowsFromAHomePoseWithoutItsFurniture) {
+  ASSERT_EQ(moves_.size(), 27u);
+  Node& eye = CameraNode();
+  const auto& camera = *eye.GetComponent<engine::Camera>();
+  const engine::Area picture{Vec2(kSliver), engine::Canvas::kDesignSize - Vec2(kSliver, kItemBar + kSliver)};
+  const auto shows = [&](const std::vector<Solid>& solids) {
+    return std::ranges::any_of(solids, [&](const Solid& solid) {
+      return std::ranges::any_of(SurfaceOf(solid), [&](Vec3 point) {
+        const std::optional<Vec2> seen = camera.WorldToScreenPoint(point);
+        return seen && picture.Contains(*seen);
+      });
+    });
+  };
+  const std::vector<Solid> all = SolidsOf(session_.Scene());
+  std::vector<std::string> faults;
+  int seen = 0;
+  for (const Move& move : moves_) {
+    Node& part = *move.part;
+    std::vector<Solid> furniture;
+    for (const Solid& solid : all) {
+      const bool still =
+          std::ranges::none_of(moves_, [&](const Move& other) { return solid.node->IsAtOrBelow(*other.part); });
+      if (still && &solid.node->Root() == &part.Root()) furniture.push_back(solid);
+    }
+    const Mat4 moved = FromShutTo(part, move.open);
+    const std::vector<Solid> open = SolidsBelow(part, [&](const Node& node) { return moved * node.WorldMatrix(); });
+    for (int home = RoomOf(part) * 4; home < RoomOf(part) * 4 + 4; ++home) {
+      eye.SetPositionAndRotation(Params::HomePositions[home], engine::FromEuler(Params::HomeAngles[home]));
+      if (!shows(open)) continue;
+      ++seen;
+      if (!shows(furniture)) {
+        faults.push_back(fmt::format("{} shows without {} from home pose {}", part.Name(), part.Root().Name(), home));
+      }
+    }
+  }
+  EXPECT_GT(seen, 27);
+  EXPECT_THAT(faults, IsEmpty()) << Listed(faults);
+}
+
 /// Each panel that lifts on a level hinge, as a cushion, a lid or a flap does, standing open alone, seen from the
 /// close-up on its furniture. What stands beside it along its hinge, within a hand of it, as a sofa's arm does a
 /// cushion, must not show behind it there: lifted towards the eye, the panel would seem to lie against that piece or

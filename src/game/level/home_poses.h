@@ -13,7 +13,8 @@ inline constexpr std::array<Vec3, 8> HomePositions{{
     {-1.8F, CameraHeight, 2},
     {0, CameraHeight, 3.8F},
     {1.8F, CameraHeight, 2},
-    {-1, CameraHeight, 5},
+    // West of the room's middle, so that the sofa's arm and the side table show beside their open drawers.
+    {-1.3F, CameraHeight, 5},
     {-3.6F, CameraHeight, 8},
     {-1, CameraHeight, 11.5F},
     {1.4F, CameraHeight, 8},
