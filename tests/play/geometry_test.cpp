@@ -244,9 +244,7 @@ class Solids : public testing::Test {
       eye.SetPositionAndRotation(Params::HomePositions[home], engine::FromEuler(Params::HomeAngles[home]));
       const auto shows = [&](Vec3 point) {
         const std::optional<Vec2> seen = camera.WorldToScreenPoint(point);
-        return seen && glm::distance(point, eye.Position()) < kForeground &&
-               engine::Area{Vec2(kSliver), engine::Canvas::kDesignSize - Vec2(kSliver, kItemBar + kSliver)}.Contains(
-                   *seen);
+        return seen && glm::distance(point, eye.Position()) < kForeground && Picture().Contains(*seen);
       };
       if (std::ranges::any_of(solids,
                               [&](const Solid& solid) { return std::ranges::any_of(SurfaceOf(solid), shows); })) {
@@ -255,6 +253,16 @@ class Solids : public testing::Test {
     }
     eye.SetPositionAndRotation(position, rotation);
     return homes;
+  }
+
+  /// Whether the node moves: whether it is a door panel or a drawer that opens, or lies below one.
+  bool Moves(const Node& node) const {
+    return std::ranges::any_of(moves_, [&](const Move& move) { return node.IsAtOrBelow(*move.part); });
+  }
+
+  /// The picture above the item bar, less a sliver along its edges.
+  static engine::Area Picture() {
+    return {Vec2(kSliver), engine::Canvas::kDesignSize - Vec2(kSliver, kItemBar + kSliver)};
   }
 
   Session session_;
@@ -321,9 +329,7 @@ TEST_F(Solids, NoOpenPartShowsOverWhatItSeemsToTouchFromAHomePose) {
 
   std::vector<Placed> placed;
   for (const Solid& solid : SolidsOf(session_.Scene())) {
-    const bool moves =
-        std::ranges::any_of(moves_, [&](const Move& move) { return solid.node->IsAtOrBelow(*move.part); });
-    if (!moves) placed.push_back({solid});
+    if (!Moves(*solid.node)) placed.push_back({solid});
   }
   // The boards over the eye that border each panel that swings from above, while it is shut.
   std::set<std::pair<int, std::size_t>> borders;
@@ -453,7 +459,7 @@ TEST_F(Solids, NoOpenPartShowsFromAHomePoseWithoutItsFurniture) {
   ASSERT_EQ(moves_.size(), 27u);
   Node& eye = CameraNode();
   const auto& camera = *eye.GetComponent<engine::Camera>();
-  const engine::Area picture{Vec2(kSliver), engine::Canvas::kDesignSize - Vec2(kSliver, kItemBar + kSliver)};
+  const engine::Area picture = Picture();
   const auto shows = [&](const std::vector<Solid>& solids) {
     return std::ranges::any_of(solids, [&](const Solid& solid) {
       return std::ranges::any_of(SurfaceOf(solid), [&](Vec3 point) {
@@ -469,9 +475,7 @@ TEST_F(Solids, NoOpenPartShowsFromAHomePoseWithoutItsFurniture) {
     Node& part = *move.part;
     std::vector<Solid> furniture;
     for (const Solid& solid : all) {
-      const bool still =
-          std::ranges::none_of(moves_, [&](const Move& other) { return solid.node->IsAtOrBelow(*other.part); });
-      if (still && &solid.node->Root() == &part.Root()) furniture.push_back(solid);
+      if (!Moves(*solid.node) && &solid.node->Root() == &part.Root()) furniture.push_back(solid);
     }
     const Mat4 moved = FromShutTo(part, move.open);
     const std::vector<Solid> open = SolidsBelow(part, [&](const Node& node) { return moved * node.WorldMatrix(); });
@@ -534,8 +538,7 @@ TEST_F(Solids, NoLiftedPanelShowsOverWhatStandsBesideItFromItsCloseUp) {
     std::vector<bool> beside(others.size(), false);
     for (std::size_t i = 0; i < others.size(); ++i) {
       if (&others[i].node->Root() != &part.Root() || HeightsOf(others[i]).second <= bottom + kTouch) continue;
-      const bool still =
-          std::ranges::none_of(moves_, [&](const Move& other) { return others[i].node->IsAtOrBelow(*other.part); });
+      const bool still = !Moves(*others[i].node);
       const auto [from, to] = along(others[i]);
       const bool past_an_end = from >= high || to <= low;
       beside[i] = still && past_an_end && std::ranges::any_of(shut, [&](const Solid& solid) {
