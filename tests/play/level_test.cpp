@@ -187,7 +187,7 @@ TEST_F(Level, EveryDrawerSlidesOutTowardsItsCloseUp) {
 TEST_F(Level, TheGumballSettlesInsideTheGlobeWhereverTheMachineIsTapped) {
   constexpr engine::Vec3 kGlobe{0, 0.28F, 0};  // its centre, on the machine
   constexpr float kInside = 0.1F - 0.022F;     // the globe's radius, less the sweet's
-  constexpr float kHeapTop = 0.257F;           // the top of the gumball in the middle of the heap
+  constexpr float kHeapTop = 0.263F;           // the top of the gumball in the middle of the heap
   PlayUntilOpen("LockHolder_Door01");
   ZoomOn(session_, NodeNamed("ActivatableParent_Gumball01"));
   const engine::Vec2 machine = session_.Where("ActivatableParent_Gumball01").point;
